@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/Options.h"
+
+namespace calc {
+
+// The options the calculation reads, taken at the moment they are needed.
+struct Options {
+    model::EnterpriseType enterpriseType = model::EnterpriseType::Civil;
+    bool dayout = false;
+    bool kof05 = false;
+    model::InputMode inputMode = model::InputMode::Period;
+    model::UiLanguage language = model::UiLanguage::Russian;
+};
+
+// What the calculation needs from the window around it.
+class CalculationHost {
+public:
+    virtual ~CalculationHost() = default;
+
+    virtual Options options() const = 0;
+    // "Ошибка!" / "Ошибка. Неверно введен период.", modal; the answer is not used.
+    virtual void showPeriodError() = 0;
+    // Makes the totals group visible (called in period entry only).
+    virtual void showTotalsGroup() = 0;
+    virtual void refreshNoteMarkers() = 0;
+};
+
+} // namespace calc

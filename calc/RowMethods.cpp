@@ -1,0 +1,154 @@
+#include "RowMethods.h"
+
+namespace calc {
+
+using model::floorOf;
+using model::Integer;
+using model::isWhole;
+using model::Number;
+using model::YmdDuration;
+
+namespace {
+
+// "While v >= unit, subtract unit and carry one", as division and remainder:
+// a value below the unit, a negative one included, stays as it is.
+Integer carryOver(Number& v, int unit) {
+    if (v < unit)
+        return 0;
+    Integer carried = floorOf(v / unit);
+    v -= Number(carried) * unit;
+    return carried;
+}
+
+// The first decimal digit of v - floor(v).
+Number tenthsOf(const Number& v) { return Number(floorOf((v - Number(floorOf(v))) * 10)); }
+
+struct Differences {
+    Number days;
+    Number months;
+    Number years;
+    int dayBorrow = 0;
+};
+
+// Day difference with its single borrow and the dismissal day; month and year
+// differences before any borrow.
+Differences differences(const model::DateFields& s, const model::DateFields& e, bool dayout) {
+    Differences d{e.day - s.day, e.month - s.month, e.year - s.year};
+    if (d.days < 0) {
+        d.days += model::daysPerMonth;
+        d.dayBorrow = 1;
+    }
+    if (dayout)
+        d.days += 1;
+    return d;
+}
+
+// months - dayBorrow, with its single borrow from the years.
+int borrowMonths(Number& months, int dayBorrow) {
+    months -= dayBorrow;
+    if (months < 0) {
+        months += model::monthsPerYear;
+        return 1;
+    }
+    return 0;
+}
+
+YmdDuration integerMethod(const Number& k, Differences d) {
+    Number days = k * d.days;
+    Integer monthCarry = carryOver(days, model::daysPerMonth);
+    Number months = d.months;
+    int monthBorrow = borrowMonths(months, d.dayBorrow);
+    months = k * months + Number(monthCarry);
+    Integer yearCarry = carryOver(months, model::monthsPerYear);
+    Number years = k * (d.years - monthBorrow) + Number(yearCarry);
+    return {years, months, days};
+}
+
+YmdDuration tenthsMethod(const Number& k, Differences d) {
+    Number days = Number(floorOf(k * d.days));
+    Integer monthCarry = carryOver(days, model::daysPerMonth);
+    Number months = d.months;
+    int monthBorrow = borrowMonths(months, d.dayBorrow);
+
+    // One tenth of a month is 3 days; one tenth of a year is 1.2 months.
+    const Number daysPerTenthMonth = 3;
+    const Number monthsPerTenthYear = Number(6, 5);
+    auto tenthsOfMonthsToDays = [&](Number& m) {
+        if (!isWhole(m)) {
+            days += daysPerTenthMonth * tenthsOf(m);
+            m = Number(floorOf(m));
+        }
+    };
+
+    months = k * months;
+    tenthsOfMonthsToDays(months);
+    months += Number(monthCarry);
+    if (days >= model::daysPerMonth) {
+        days -= model::daysPerMonth;
+        months += 1;
+    }
+    Integer yearCarry = carryOver(months, model::monthsPerYear);
+    Number years = k * (d.years - monthBorrow) + Number(yearCarry);
+    if (!isWhole(years)) {
+        months += monthsPerTenthYear * tenthsOf(years);
+        years = Number(floorOf(years));
+    }
+    if (!isWhole(months)) {
+        tenthsOfMonthsToDays(months);
+        if (days >= model::daysPerMonth) {
+            days -= model::daysPerMonth;
+            months += 1;
+        }
+    }
+    if (months >= model::monthsPerYear) {
+        months -= model::monthsPerYear;
+        years += 1;
+    }
+    return {years, months, days};
+}
+
+YmdDuration dayCountMethod(const Number& k, const model::DateFields& s,
+                           const model::DateFields& e, bool dayout) {
+    Number n = model::daysPerYear * (e.year - s.year) + model::daysPerMonth * (e.month - s.month) +
+               (e.day - s.day) + (dayout ? 1 : 0);
+    // Nearest whole day, halves going up.
+    Number x = Number(floorOf(k * n + Number(1, 2)));
+    Number years = Number(carryOver(x, model::daysPerYear));
+    Number months = Number(carryOver(x, model::daysPerMonth));
+    return {years, months, x};
+}
+
+} // namespace
+
+YmdDuration calendarLength(const model::DateFields& start, const model::DateFields& end,
+                           bool dayout) {
+    return integerMethod(1, differences(start, end, dayout));
+}
+
+Method methodFor(const Number& k) {
+    if (isWhole(k))
+        return Method::Integer;
+    return model::canonicalText(k).size() == 3 ? Method::Tenths : Method::DayCount;
+}
+
+YmdDuration preferentialLength(Method method, const Number& k, const model::DateFields& start,
+                               const model::DateFields& end, bool dayout) {
+    switch (method) {
+    case Method::Integer:
+        return integerMethod(k, differences(start, end, dayout));
+    case Method::Tenths:
+        return tenthsMethod(k, differences(start, end, dayout));
+    case Method::DayCount:
+        break;
+    }
+    return dayCountMethod(k, start, end, dayout);
+}
+
+bool reportsReversedPeriod(Method method) { return method != Method::DayCount; }
+
+YmdDuration capStudy(const YmdDuration& d) {
+    const YmdDuration cap{2, 6, 0};
+    return toDays(d) > toDays(cap) ? cap : d;
+}
+
+} // namespace calc

@@ -1,0 +1,47 @@
+#include "YmdDuration.h"
+
+#include "ReadLeadingNumber.h"
+
+namespace model {
+
+Number toDays(const YmdDuration& d) {
+    return daysPerYear * d.years + daysPerMonth * d.months + d.days;
+}
+
+YmdDuration fromDays(const Number& n) {
+    YmdDuration d;
+    d.years = floorOf(n / daysPerYear);
+    Number rest = n - daysPerYear * d.years;
+    d.months = floorOf(rest / daysPerMonth);
+    d.days = rest - daysPerMonth * d.months;
+    return d;
+}
+
+Text paddedNumberText(const Number& v) {
+    Text text = decimalText(v);
+    if (text.size() < 2)
+        text.insert(text.begin(), u'0');
+    return text;
+}
+
+Text formatDuration(const YmdDuration& d) {
+    return paddedNumberText(d.years) + u'-' + paddedNumberText(d.months) + u'-' +
+           paddedNumberText(d.days);
+}
+
+namespace {
+
+TextView slice(TextView text, std::size_t from, std::size_t length) {
+    if (from >= text.size())
+        return {};
+    return text.substr(from, length);
+}
+
+} // namespace
+
+YmdDuration readResultText(TextView text) {
+    return {readLeadingNumber(slice(text, 0, 2)), readLeadingNumber(slice(text, 3, 2)),
+            readLeadingNumber(slice(text, 6, 2))};
+}
+
+} // namespace model

@@ -1,0 +1,53 @@
+#include "support/CalcFixture.h"
+#include "support/Utf8.h"
+
+using model::Field;
+
+namespace {
+
+class RecalculationTest : public CalcFixture {};
+
+TEST_F(RecalculationTest, EmptyWorksheetGivesEmptyResultsAndTotalsOfNothing) {
+    sheet.setText(Field::Coefficient, 6, u"2");
+    sheet.setText(Field::CalendarResult, 6, u"01-00-00");
+    calculation.recalculateAll();
+    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+        EXPECT_TRUE(sheet.row(i).calendarResult.empty());
+        EXPECT_TRUE(sheet.row(i).preferentialResult.empty());
+    }
+    EXPECT_EQ(utf8(sheet.row(6).coefficient), "2");
+    EXPECT_TRUE(sheet.row(7).coefficient.empty());
+    EXPECT_EQ(utf8(sheet.calendarTotal()), "00 лет           00 месяцев  00 дней");
+    EXPECT_EQ(host.markerRefreshes, 30);
+}
+
+TEST_F(RecalculationTest, BringsResultsInLineWithTheOptions) {
+    setRow(0, u"01.01.2000", u"01.01.2001", u"1");
+    calculation.calculateRow(0);
+    host.current.dayout = true;
+    EXPECT_EQ(utf8(sheet.row(0).calendarResult), "01-00-00");
+    calculation.recalculateAll();
+    EXPECT_EQ(utf8(sheet.row(0).calendarResult), "01-00-01");
+    EXPECT_EQ(utf8(sheet.calendarTotal()), "01 лет           00 месяцев  01 дней");
+}
+
+TEST_F(RecalculationTest, FillsAnEmptyCoefficient) {
+    sheet.setText(Field::StartDate, 9, u"01.01.2000");
+    sheet.setText(Field::EndDate, 9, u"01.01.2001");
+    calculation.recalculateAll();
+    EXPECT_EQ(utf8(sheet.row(9).coefficient), "1");
+    EXPECT_EQ(utf8(sheet.row(9).preferentialResult), "01-00-00");
+}
+
+TEST_F(RecalculationTest, ReversedPeriodMessageCounts) {
+    const std::pair<const char16_t*, int> cases[] = {{u"1", 3}, {u"1.5", 3}, {u"1.25", 2},
+                                                     {u"", 5}};
+    for (const auto& [coefficient, messages] : cases) {
+        setRow(0, u"15.03.2000", u"14.03.2000", coefficient);
+        host.periodErrors = 0;
+        calculation.recalculateAll();
+        EXPECT_EQ(host.periodErrors, messages) << utf8(coefficient);
+    }
+}
+
+} // namespace
