@@ -1,0 +1,81 @@
+#pragma once
+
+#include "worksheet/FieldBehaviour.h"
+#include "worksheet/View.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The screen as the behaviour sees it: a focus that moves like the toolkit's
+// (loss of the old field, then gain of the new one), and a keyboard that types
+// into whichever field has the focus.
+class FakeView : public worksheet::View {
+public:
+    using FieldRef = std::pair<model::Field, int>;
+
+    calc::Options current;
+    model::Text todayText = u"19.12.2026";
+    int periodErrors = 0;
+    int totalsShown = 0;
+    std::vector<bool> markers = std::vector<bool>(model::Worksheet::rowCount, false);
+    std::optional<FieldRef> focused;
+
+    void attach(model::Worksheet& sheet, worksheet::FieldBehaviour& behaviour) {
+        sheet_ = &sheet;
+        behaviour_ = &behaviour;
+    }
+
+    calc::Options options() const override { return current; }
+    void moveFocus(model::Field field, int row) override {
+        if (focused)
+            behaviour_->focusLost(focused->first, focused->second);
+        focused = FieldRef{field, row};
+        behaviour_->focusGained(field, row);
+    }
+    void showPeriodError() override { ++periodErrors; }
+    void showTotalsGroup() override { ++totalsShown; }
+    void setNoteMarker(int row, bool hasNote) override {
+        markers[static_cast<std::size_t>(row)] = hasNote;
+    }
+    model::Text today() const override { return todayText; }
+
+    // Each key goes to the field that has the focus when it is pressed; a
+    // field at its length limit takes no more, as a line edit does.
+    void typeKeys(model::TextView keys) {
+        for (char16_t key : keys) {
+            auto [field, row] = *focused;
+            model::Text text = sheet_->text(field, row);
+            if (auto limit = model::lengthLimit(field); limit && text.size() >= *limit)
+                continue;
+            sheet_->setText(field, row, text + key);
+        }
+    }
+
+    // Types over the whole text of the focused field: the first key replaces
+    // it (no change when it is the same text), the others are added.
+    void typeOver(model::TextView keys) {
+        auto [field, row] = *focused;
+        if (sheet_->text(field, row) != keys.substr(0, 1))
+            sheet_->setText(field, row, model::Text(keys.substr(0, 1)));
+        typeKeys(keys.substr(1));
+    }
+
+private:
+    model::Worksheet* sheet_ = nullptr;
+    worksheet::FieldBehaviour* behaviour_ = nullptr;
+};
+
+class BehaviourFixture : public ::testing::Test {
+protected:
+    BehaviourFixture() { view.attach(sheet, behaviour); }
+
+    bool focusIs(model::Field field, int row) const {
+        return view.focused == FakeView::FieldRef{field, row};
+    }
+
+    model::Worksheet sheet;
+    FakeView view;
+    worksheet::FieldBehaviour behaviour{sheet, view};
+};

@@ -1,0 +1,98 @@
+#include "FieldBehaviour.h"
+
+#include "model/DateText.h"
+
+namespace worksheet {
+
+using model::Field;
+
+namespace {
+
+constexpr int lastRow = model::Worksheet::rowCount - 1;
+constexpr std::size_t fullCoefficientLength = 4;
+
+bool isCurrentDateShortcut(char16_t c) {
+    return c == u' ' || c == u'd' || c == u'D' || c == u'\u0412' || c == u'\u0432';
+}
+
+} // namespace
+
+FieldBehaviour::FieldBehaviour(model::Worksheet& sheet, View& view)
+    : sheet_(sheet), view_(view), calculation_(sheet, *this) {
+    sheet_.addObserver([this](Field field, int row) { textChanged(field, row); });
+}
+
+void FieldBehaviour::textChanged(Field field, int row) {
+    const std::size_t length = sheet_.text(field, row).size();
+    switch (field) {
+    case Field::StartDate:
+        if (length == model::completeDateLength)
+            view_.moveFocus(Field::EndDate, row);
+        scanForShortcut(field, row);
+        break;
+    case Field::EndDate:
+        if (length == model::completeDateLength && row < lastRow)
+            view_.moveFocus(Field::StartDate, row + 1);
+        scanForShortcut(field, row);
+        break;
+    case Field::Coefficient:
+        if (length == fullCoefficientLength && row < lastRow)
+            view_.moveFocus(Field::StartDate, row + 1);
+        calculation_.calculateRow(row);
+        break;
+    default:
+        break;
+    }
+}
+
+// Looks at the characters the field had when the scan began; the command
+// rewrites the field, so later positions are read from its present text.
+void FieldBehaviour::scanForShortcut(Field field, int row) {
+    const std::size_t length = sheet_.text(field, row).size();
+    for (std::size_t p = 0; p < length; ++p) {
+        const model::Text& present = sheet_.text(field, row);
+        if (p < present.size() && isCurrentDateShortcut(present[p]))
+            currentDateCommand();
+    }
+}
+
+void FieldBehaviour::focusGained(Field field, int row) {
+    currentRow_ = row;
+    if (field == Field::StartDate)
+        currentDateField_ = DateField::Start;
+    else if (field == Field::EndDate)
+        currentDateField_ = DateField::End;
+}
+
+void FieldBehaviour::focusLost(Field field, int row) {
+    switch (field) {
+    case Field::StartDate:
+    case Field::EndDate:
+    case Field::Coefficient:
+        calculation_.calculateRow(row);
+        break;
+    case Field::PreferentialResult:
+        calculation_.refreshPreferentialTotal(row);
+        break;
+    default:
+        break;
+    }
+}
+
+void FieldBehaviour::currentDateCommand() {
+    // Taken now: the focus moves caused by the write must not redirect it.
+    const int row = currentRow();
+    const DateField target = currentDateField_;
+    if (target == DateField::Start)
+        sheet_.setText(Field::StartDate, row, view_.today());
+    else if (target == DateField::End)
+        sheet_.setText(Field::EndDate, row, view_.today());
+    calculation_.recalculateAll();
+}
+
+void FieldBehaviour::refreshNoteMarkers() {
+    for (int i = 0; i < model::Worksheet::rowCount; ++i)
+        view_.setNoteMarker(i, !sheet_.row(i).note.empty());
+}
+
+} // namespace worksheet

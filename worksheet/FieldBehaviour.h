@@ -1,0 +1,51 @@
+#pragma once
+
+#include "View.h"
+#include "calc/Calculation.h"
+#include "model/Worksheet.h"
+
+#include <optional>
+
+namespace worksheet {
+
+enum class DateField { None, Start, End };
+
+// How the row fields react to typing and focus: the automatic focus moves,
+// the current-date shortcut, the current row, and when a row is recalculated.
+// It watches the worksheet, so a text written by the program is handled like
+// a typed one.
+class FieldBehaviour : private calc::CalculationHost {
+public:
+    FieldBehaviour(model::Worksheet& sheet, View& view);
+
+    void focusGained(model::Field field, int row);
+    void focusLost(model::Field field, int row);
+
+    // Command3, TekData, Ctrl+D and the shortcut characters.
+    void currentDateCommand();
+    void recalculateAll() { calculation_.recalculateAll(); }
+    void refreshNoteMarkers() override;
+
+    // The row that commands act on: the last row with the focus, row 0 before any.
+    int currentRow() const { return currentRow_.value_or(0); }
+    bool hasCurrentRow() const { return currentRow_.has_value(); }
+    DateField currentDateField() const { return currentDateField_; }
+
+    calc::Calculation& calculation() { return calculation_; }
+
+private:
+    void textChanged(model::Field field, int row);
+    void scanForShortcut(model::Field field, int row);
+
+    calc::Options options() const override { return view_.options(); }
+    void showPeriodError() override { view_.showPeriodError(); }
+    void showTotalsGroup() override { view_.showTotalsGroup(); }
+
+    model::Worksheet& sheet_;
+    View& view_;
+    calc::Calculation calculation_;
+    std::optional<int> currentRow_;
+    DateField currentDateField_ = DateField::None;
+};
+
+} // namespace worksheet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calc/CalculationHost.h"
+#include "model/Text.h"
+#include "model/Worksheet.h"
+
+namespace worksheet {
+
+// What the field behaviour asks of the screen. The window implements it; tests
+// use a fake that records the calls.
+class View {
+public:
+    virtual ~View() = default;
+
+    // The options as the menu check marks show them now.
+    virtual calc::Options options() const = 0;
+    // Moves the focus to a row field. Like the toolkit, the implementation
+    // reports the loss of the old field and the gain of the new one before it
+    // returns.
+    virtual void moveFocus(model::Field field, int row) = 0;
+    virtual void showPeriodError() = 0;
+    virtual void showTotalsGroup() = 0;
+    virtual void setNoteMarker(int row, bool hasNote) = 0;
+    // Today's date as a date text (dd.mm.yyyy).
+    virtual model::Text today() const = 0;
+};
+
+} // namespace worksheet
