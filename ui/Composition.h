@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Fonts.h"
+#include "model/Worksheet.h"
+
+#include <optional>
+#include <span>
+
+namespace ui {
+
+// The main window as it is composed, in twips; the window builds itself from
+// these tables.
+
+inline constexpr int clientWidth = 9735;
+inline constexpr int clientHeight = 10110;
+inline constexpr int firstRowTop = 210;
+inline constexpr int rowPitch = 330;
+
+struct RowColumn {
+    const char* name; // control array name: Text1 ... Label5
+    model::Field field;
+    int left;
+    int width;
+    int height;
+    Qt::Alignment alignment;
+    bool readOnly;
+    const char16_t* tooltip;    // nullptr: none
+    const char16_t* spokenName; // what a screen reader says before the row number
+};
+
+// Left to right on screen; the calendar result stands left of the preferential one.
+std::span<const RowColumn> rowColumns();
+
+enum class Kind { Label, LineEdit, MultiLineEdit, Button };
+
+struct PanelControl {
+    const char* name;
+    Kind kind;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char16_t* text;
+    FontSpec font;
+    bool hidden;
+    bool wordWrap;
+    bool border;
+};
+
+// Column headings and the right-hand panel, in creation order.
+std::span<const PanelControl> panelControls();
+
+// The font of the row fields and markers.
+inline constexpr FontSpec rowFont{Face::MsSansSerif, 8.25, true};
+// The window's default font, used by the buttons.
+inline constexpr FontSpec defaultFont{Face::MsSansSerif, 8.25};
+
+struct MenuEntry {
+    int level; // 0: on the menu bar
+    const char* name;
+    const char16_t* caption;
+    const char* shortcut; // nullptr: none
+    bool checkable;
+    bool checked;
+};
+
+// The complete menu tree in display order; an entry followed by a deeper one is a submenu.
+std::span<const MenuEntry> menuTree();
+
+} // namespace ui

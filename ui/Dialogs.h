@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/Options.h"
+#include "model/Text.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+// The modal windows the main window opens, behind one seam so that tests can
+// answer them and count them.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // "Ошибка!" / "Ошибка. Неверно введен период." with Cancel, Try Again and
+    // Continue; the answer is not used.
+    virtual void showPeriodError(QWidget* parent) = 0;
+    // The note editor: the new note, or nothing when cancelled.
+    virtual std::optional<model::Text> editNote(QWidget* parent, const model::Text& note,
+                                                model::UiLanguage language) = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,349 @@
+#include "MainForm.h"
+
+#include "Composition.h"
+#include "NoteMarker.h"
+#include "RowLineEdit.h"
+#include "model/DateText.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace ui {
+
+using model::Field;
+
+namespace {
+
+constexpr int narrowScreenLimit = 801; // pixels; narrower screens get a shorter window
+constexpr int narrowScreenOuterHeight = 8595;
+
+int readTwips(const std::optional<QString>& text) {
+    return text ? text->toInt() : 0;
+}
+
+} // namespace
+
+MainForm::MainForm(Environment environment)
+    : environment_(std::move(environment)), twips_(screen()->logicalDotsPerInch()) {
+    setObjectName("MainForm");
+    setWindowTitle(QStringLiteral("Тарвелон"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(177, 177, 177));
+    setPalette(p);
+
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    buildRows(client);
+    buildPanel(client);
+    buildMenus();
+
+    // The mirror comes first, so that the behaviour sees the fields already showing
+    // what the worksheet holds.
+    sheet_.addObserver([this](Field field, int row) { mirrorToWidget(field, row); });
+    behaviour_ =
+        std::make_unique<worksheet::FieldBehaviour>(sheet_, static_cast<worksheet::View&>(*this));
+    sheet_.setText(Field::CalendarTotal, textBox(Field::CalendarTotal)
+                                             ->toPlainText()
+                                             .replace(u'\n', QStringLiteral("\r\n"))
+                                             .toStdU16String());
+    sheet_.setText(Field::PreferentialTotal, u"00-00-00");
+    connectHandlers();
+
+    client->setFixedSize(twips_.toPixels(clientWidth), twips_.toPixels(clientHeight));
+    adjustSize();
+}
+
+MainForm::~MainForm() = default;
+
+QLineEdit* MainForm::rowField(Field field, int row) const {
+    return rowFields_.at(static_cast<std::size_t>(field)).at(static_cast<std::size_t>(row));
+}
+
+NoteMarker* MainForm::noteMarker(int row) const {
+    return markers_.at(static_cast<std::size_t>(row));
+}
+
+QPlainTextEdit* MainForm::textBox(Field sheetField) const {
+    switch (sheetField) {
+    case Field::EmployeeName:
+        return static_cast<QPlainTextEdit*>(control("Text6"));
+    case Field::CalendarTotal:
+        return static_cast<QPlainTextEdit*>(control("Text7"));
+    default:
+        return static_cast<QPlainTextEdit*>(control("Text8"));
+    }
+}
+
+QWidget* MainForm::control(const QString& name) const {
+    return controls_.value(name);
+}
+QAction* MainForm::menuItem(const QString& name) const {
+    return menuItems_.value(name);
+}
+
+void MainForm::buildRows(QWidget* client) {
+    for (const RowColumn& column : rowColumns()) {
+        for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+            const QString name = QStringLiteral("%1(%2)").arg(column.name).arg(row);
+            const QRect place =
+                twips_.rect(column.left, firstRowTop + rowPitch * row, column.width, column.height);
+            const QString spoken = QStringLiteral("%1, строка %2")
+                                       .arg(QString::fromUtf16(column.spokenName))
+                                       .arg(row + 1);
+            QWidget* widget = nullptr;
+            if (column.field == Field::Note) {
+                auto* marker = new NoteMarker(client);
+                marker->setText(QStringLiteral("Примечание"));
+                markers_[static_cast<std::size_t>(row)] = marker;
+                marker->onClick = [this, row] { Label5_Click(row); };
+                widget = marker;
+            } else {
+                auto* edit = new RowLineEdit(client);
+                edit->setAlignment(column.alignment | Qt::AlignVCenter);
+                edit->setReadOnly(column.readOnly);
+                if (auto limit = model::lengthLimit(column.field))
+                    edit->setMaxLength(static_cast<int>(*limit));
+                if (column.tooltip)
+                    edit->setToolTip(QString::fromUtf16(column.tooltip));
+                edit->setTextMargins(0, 0, 0, 0);
+                rowFields_[static_cast<std::size_t>(column.field)][static_cast<std::size_t>(row)] =
+                    edit;
+                widget = edit;
+            }
+            widget->setObjectName(name);
+            widget->setFont(makeFont(rowFont));
+            widget->setGeometry(place);
+            widget->setAccessibleName(spoken);
+            controls_.insert(name, widget);
+        }
+    }
+}
+
+void MainForm::buildPanel(QWidget* client) {
+    const QColor grey(177, 177, 177);
+    for (const PanelControl& c : panelControls()) {
+        const QString text = QString::fromUtf16(c.text);
+        QWidget* widget = nullptr;
+        switch (c.kind) {
+        case Kind::Label: {
+            auto* label = new QLabel(text, client);
+            label->setWordWrap(c.wordWrap);
+            label->setAlignment(c.top == 0 ? Qt::AlignHCenter | Qt::AlignTop
+                                           : Qt::AlignLeft | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        case Kind::MultiLineEdit: {
+            auto* box = new QPlainTextEdit(client);
+            box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            box->setWordWrapMode(QTextOption::WordWrap);
+            if (!c.border) {
+                box->setFrameShape(QFrame::NoFrame);
+                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                QPalette p = box->palette();
+                p.setColor(QPalette::Base, grey);
+                box->setPalette(p);
+            }
+            widget = box;
+            break;
+        }
+        case Kind::Button:
+            widget = new QPushButton(text, client);
+            break;
+        case Kind::LineEdit:
+            widget = new QLineEdit(text, client);
+            break;
+        }
+        widget->setObjectName(c.name);
+        widget->setFont(makeFont(c.font));
+        widget->setGeometry(twips_.rect(c.left, c.top, c.width, c.height));
+        if (c.kind != Kind::Button)
+            widget->setAccessibleName(text);
+        widget->setVisible(!c.hidden);
+        controls_.insert(c.name, widget);
+    }
+    control("Text6")->setAccessibleName(QStringLiteral("Фамилия, Имя, Отчество"));
+    control("Text7")->setAccessibleName(QStringLiteral("Итого календарная"));
+    control("Text8")->setAccessibleName(QStringLiteral("Итого льготная"));
+}
+
+void MainForm::buildMenus() {
+    std::vector<QMenu*> open; // the submenu of each level being filled
+    const std::span<const MenuEntry> tree = menuTree();
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const MenuEntry& e = tree[i];
+        const QString caption = QString::fromUtf16(e.caption);
+        const bool submenu = i + 1 < tree.size() && tree[i + 1].level > e.level;
+        open.resize(static_cast<std::size_t>(e.level));
+        QAction* action = nullptr;
+        if (submenu) {
+            QMenu* menu =
+                e.level == 0 ? menuBar()->addMenu(caption) : open.back()->addMenu(caption);
+            menu->setObjectName(e.name);
+            open.push_back(menu);
+            action = menu->menuAction();
+        } else {
+            action = e.level == 0 ? menuBar()->addAction(caption) : open.back()->addAction(caption);
+            action->setCheckable(e.checkable);
+            action->setChecked(e.checked);
+            if (e.shortcut)
+                action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
+        }
+        action->setObjectName(e.name);
+        menuItems_.insert(e.name, action);
+    }
+}
+
+void MainForm::connectHandlers() {
+    for (const RowColumn& column : rowColumns()) {
+        if (column.field == Field::Note)
+            continue;
+        for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+            RowLineEdit* edit =
+                rowFields_[static_cast<std::size_t>(column.field)][static_cast<std::size_t>(row)];
+            const Field field = column.field;
+            connect(edit, &QLineEdit::textChanged, this, [this, field, row](const QString& text) {
+                if (!mirroring_)
+                    sheet_.setText(field, row, text.toStdU16String());
+            });
+            edit->onFocusGained = [this, field, row] { behaviour_->focusGained(field, row); };
+            edit->onFocusLost = [this, field, row] { behaviour_->focusLost(field, row); };
+        }
+    }
+    for (Field field : {Field::EmployeeName, Field::CalendarTotal, Field::PreferentialTotal}) {
+        QPlainTextEdit* box = textBox(field);
+        connect(box, &QPlainTextEdit::textChanged, this, [this, field, box] {
+            if (!mirroring_)
+                sheet_.setText(
+                    field,
+                    box->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdU16String());
+        });
+    }
+
+    // Qt flips a checkable item's mark before the handler runs; the handlers
+    // decide the marks themselves, from the state before the click.
+    auto onClick = [this](const char* name, auto handler) {
+        QAction* action = menuItem(name);
+        connect(action, &QAction::triggered, this, [action, handler](bool checked) {
+            if (action->isCheckable())
+                action->setChecked(!checked);
+            handler();
+        });
+    };
+    onClick("Raschet", [this] { Raschet_Click(); });
+    onClick("TekData", [this] { behaviour_->currentDateCommand(); });
+    onClick("Exit1", [this] { Exit1_Click(); });
+    connect(static_cast<QPushButton*>(control("Command3")), &QPushButton::clicked, this,
+            [this] { Command3_Click(); });
+}
+
+void MainForm::mirrorToWidget(Field field, int row) {
+    const QString text = QString::fromStdU16String(sheet_.text(field, row));
+    mirroring_ = true;
+    if (field == Field::Note) {
+        // Notes have no field of their own; the markers show them when refreshed.
+    } else if (model::isRowField(field)) {
+        QLineEdit* edit = rowField(field, row);
+        if (edit->text() != text)
+            edit->setText(text);
+    } else {
+        QPlainTextEdit* box = textBox(field);
+        const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (box->toPlainText() != shown)
+            box->setPlainText(shown);
+    }
+    mirroring_ = false;
+}
+
+calc::Options MainForm::options() const {
+    calc::Options o;
+    o.enterpriseType =
+        menuItem("Sila")->isChecked() ? model::EnterpriseType::Force : model::EnterpriseType::Civil;
+    o.dayout = menuItem("dayout")->isChecked();
+    o.kof05 = menuItem("kof05")->isChecked();
+    o.inputMode = menuItem("SelInterval")->isChecked() ? model::InputMode::Interval
+                                                       : model::InputMode::Period;
+    o.language = menuItem("Ukraine")->isChecked() ? model::UiLanguage::Ukrainian
+                                                  : model::UiLanguage::Russian;
+    return o;
+}
+
+void MainForm::moveFocus(Field field, int row) {
+    rowField(field, row)->setFocus(Qt::OtherFocusReason);
+}
+
+void MainForm::showPeriodError() {
+    environment_.dialogs.showPeriodError(this);
+}
+
+void MainForm::showTotalsGroup() {
+    for (const char* name : {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"})
+        control(name)->show();
+}
+
+void MainForm::setNoteMarker(int row, bool hasNote) {
+    noteMarker(row)->showHasNote(hasNote);
+}
+
+model::Text MainForm::today() const {
+    const QDate d = environment_.today();
+    return model::dateText(d.day(), d.month(), d.year());
+}
+
+void MainForm::Form_Load() {
+    restoreWindowPosition();
+    if (environment_.screenPixels.width() < narrowScreenLimit)
+        resize(width(),
+               twips_.toPixels(narrowScreenOuterHeight) - (frameGeometry().height() - height()));
+    static_cast<QPushButton*>(control("Command3"))->setText(QString::fromStdU16String(today()));
+}
+
+void MainForm::restoreWindowPosition() {
+    const int left = readTwips(environment_.settings.read("YPol", "0"));
+    const int top = readTwips(environment_.settings.read("XPol", "1110"));
+    move(twips_.toPixels(left), twips_.toPixels(top));
+}
+
+void MainForm::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    environment_.settings.write("XPol", QString::number(twips_.fromPixels(y())));
+    environment_.settings.write("YPol", QString::number(twips_.fromPixels(x())));
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void MainForm::Raschet_Click() {
+    behaviour_->recalculateAll();
+}
+void MainForm::Command3_Click() {
+    behaviour_->currentDateCommand();
+}
+
+void MainForm::Exit1_Click() {
+    close();
+}
+
+void MainForm::Label5_Click(int row) {
+    std::optional<model::Text> note =
+        environment_.dialogs.editNote(this, sheet_.row(row).note, options().language);
+    if (note)
+        sheet_.setText(Field::Note, row, std::move(*note));
+    behaviour_->refreshNoteMarkers();
+}
+
+} // namespace ui

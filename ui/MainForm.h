@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "SettingsStore.h"
+#include "Twips.h"
+#include "model/Worksheet.h"
+#include "worksheet/FieldBehaviour.h"
+#include "worksheet/View.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+
+class NoteMarker;
+class RowLineEdit;
+
+// What the window needs from outside: the settings, the modal windows, the
+// clock and the screen.
+struct Environment {
+    SettingsStore& settings;
+    Dialogs& dialogs;
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+    QSize screenPixels;
+};
+
+// The working window. It owns the worksheet; its fields mirror the worksheet's
+// texts both ways. Typing writes the worksheet, the worksheet tells the field
+// behaviour, and the behaviour answers through the View methods below.
+class MainForm : public QMainWindow, private worksheet::View {
+public:
+    explicit MainForm(Environment environment);
+    ~MainForm() override;
+
+    void Form_Load();
+
+    model::Worksheet& sheet() { return sheet_; }
+    worksheet::FieldBehaviour& behaviour() { return *behaviour_; }
+    const Twips& twips() const { return twips_; }
+
+    QLineEdit* rowField(model::Field field, int row) const;
+    NoteMarker* noteMarker(int row) const;
+    QPlainTextEdit* textBox(model::Field sheetField) const;
+    QWidget* control(const QString& name) const;
+    QAction* menuItem(const QString& name) const;
+
+    void Raschet_Click();
+    void Command3_Click();
+    void Exit1_Click();
+    void Label5_Click(int row);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // worksheet::View
+    calc::Options options() const override;
+    void moveFocus(model::Field field, int row) override;
+    void showPeriodError() override;
+    void showTotalsGroup() override;
+    void setNoteMarker(int row, bool hasNote) override;
+    model::Text today() const override;
+
+    void buildRows(QWidget* client);
+    void buildPanel(QWidget* client);
+    void buildMenus();
+    void connectHandlers();
+    void mirrorToWidget(model::Field field, int row);
+    void restoreWindowPosition();
+    void Form_Unload();
+
+    Environment environment_;
+    Twips twips_;
+    model::Worksheet sheet_;
+    std::unique_ptr<worksheet::FieldBehaviour> behaviour_;
+    bool mirroring_ = false;
+    bool unloaded_ = false;
+
+    static constexpr std::size_t rowTextFields = 5;
+    std::array<std::array<RowLineEdit*, model::Worksheet::rowCount>, rowTextFields> rowFields_{};
+    std::array<NoteMarker*, model::Worksheet::rowCount> markers_{};
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, QAction*> menuItems_;
+};
+
+} // namespace ui

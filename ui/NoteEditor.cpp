@@ -1,0 +1,58 @@
+#include "NoteEditor.h"
+
+#include "Twips.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace ui {
+
+QString noteToEditorText(const model::Text& note) {
+    return QString::fromStdU16String(note).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+model::Text editorTextToNote(const QString& text) {
+    return QString(text).replace(u'\n', QStringLiteral("\r\n")).toStdU16String();
+}
+
+NoteEditor::NoteEditor(QWidget* parent, const model::Text& note, model::UiLanguage language)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName("Prim");
+    setModal(true);
+    const Twips twips(screen()->logicalDotsPerInch());
+    setFixedSize(twips.toPixels(4710), twips.toPixels(3195));
+    move(twips.toPixels(4800), twips.toPixels(4080));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(177, 177, 177));
+    setPalette(p);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName("PRIMtext");
+    text_->setGeometry(twips.rect(60, 60, 4575, 2595));
+    text_->setPlainText(noteToEditorText(note));
+    text_->setAccessibleName(QStringLiteral("Примечание"));
+
+    store_ = new QPushButton(QStringLiteral("Ввести"), this);
+    store_->setObjectName("Command1");
+    store_->setGeometry(twips.rect(240, 2760, 1755, 375));
+    store_->setAutoDefault(false);
+    connect(store_, &QPushButton::clicked, this, &QDialog::accept);
+
+    const bool ukrainian = language == model::UiLanguage::Ukrainian;
+    cancel_ =
+        new QPushButton(ukrainian ? QStringLiteral("Скасування") : QStringLiteral("Отмена"), this);
+    cancel_->setObjectName("Command2");
+    cancel_->setGeometry(twips.rect(2640, 2760, 1875, 375));
+    cancel_->setAutoDefault(false);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    text_->setFocus();
+}
+
+model::Text NoteEditor::note() const {
+    return editorTextToNote(text_->toPlainText());
+}
+
+} // namespace ui

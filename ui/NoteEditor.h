@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/Options.h"
+#include "model/Text.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+
+// Prim: the borderless modal editor of one row's note. Notes keep CR LF line
+// breaks; the text field inside works with LF.
+class NoteEditor : public QDialog {
+public:
+    NoteEditor(QWidget* parent, const model::Text& note, model::UiLanguage language);
+
+    model::Text note() const;
+    QPlainTextEdit* textField() const { return text_; }
+    QPushButton* storeButton() const { return store_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+private:
+    QPlainTextEdit* text_;
+    QPushButton* store_;
+    QPushButton* cancel_;
+};
+
+// CR LF in a note <-> LF in a text field.
+QString noteToEditorText(const model::Text& note);
+model::Text editorTextToNote(const QString& text);
+
+} // namespace ui

@@ -1,0 +1,23 @@
+#include "RowLineEdit.h"
+
+#include <QFocusEvent>
+
+namespace ui {
+
+bool isMoveInsideWindow(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void RowLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (onFocusGained && isMoveInsideWindow(event->reason()))
+        onFocusGained();
+}
+
+void RowLineEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (onFocusLost && isMoveInsideWindow(event->reason()))
+        onFocusLost();
+}
+
+} // namespace ui
