@@ -57,8 +57,10 @@ MainForm::MainForm(Environment environment)
     sheet_.setText(Field::PreferentialTotal, u"00-00-00");
     connectHandlers();
 
-    client->setFixedSize(twips_.toPixels(clientWidth), twips_.toPixels(clientHeight));
-    adjustSize();
+    // The client area keeps its controls where they are when the window is
+    // made smaller than it; what does not fit is cut off by the window edge.
+    resize(twips_.toPixels(clientWidth),
+           twips_.toPixels(clientHeight) + menuBar()->sizeHint().height());
 }
 
 MainForm::~MainForm() = default;
@@ -303,9 +305,26 @@ model::Text MainForm::today() const {
 void MainForm::Form_Load() {
     restoreWindowPosition();
     if (environment_.screenPixels.width() < narrowScreenLimit)
-        resize(width(),
-               twips_.toPixels(narrowScreenOuterHeight) - (frameGeometry().height() - height()));
+        setOuterHeight(narrowScreenOuterHeight);
     static_cast<QPushButton*>(control("Command3"))->setText(QString::fromStdU16String(today()));
+}
+
+void MainForm::setOuterHeight(int twips) {
+    const int frameExtra = frameGeometry().height() - height();
+    resize(width(), twips_.toPixels(twips) - frameExtra);
+    // The frame is known only some time after the window is shown; until then
+    // the height is asked for again whenever the window moves or resizes.
+    if (frameExtra > 0)
+        pendingOuterHeight_.reset();
+    else
+        pendingOuterHeight_ = twips;
+}
+
+bool MainForm::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (pendingOuterHeight_ && isVisible())
+        setOuterHeight(*pendingOuterHeight_);
+    return handled;
 }
 
 void MainForm::restoreWindowPosition() {

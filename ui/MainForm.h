@@ -62,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // worksheet::View
@@ -78,6 +79,7 @@ private:
     void connectHandlers();
     void mirrorToWidget(model::Field field, int row);
     void restoreWindowPosition();
+    void setOuterHeight(int twips);
     void Form_Unload();
 
     Environment environment_;
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<worksheet::FieldBehaviour> behaviour_;
     bool mirroring_ = false;
     bool unloaded_ = false;
+    std::optional<int> pendingOuterHeight_; // twips, frame included
 
     static constexpr std::size_t rowTextFields = 5;
     std::array<std::array<RowLineEdit*, model::Worksheet::rowCount>, rowTextFields> rowFields_{};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+#include "ui/MainForm.h"
+#include "ui/SettingsStore.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMap>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A settings store in memory, keys matched without regard to case.
+class MemorySettings : public ui::SettingsStore {
+public:
+    QMap<QString, QString> values; // keys folded to lower case
+    bool failing = false;
+
+    std::optional<QString> read(const QString& key, const QString& fallback) const override {
+        if (failing)
+            return std::nullopt;
+        return values.value(key.toLower(), fallback);
+    }
+    bool write(const QString& key, const QString& value) override {
+        if (failing)
+            return false;
+        values.insert(key.toLower(), value);
+        return true;
+    }
+};
+
+// Answers the modal windows in advance and counts them.
+class ScriptedDialogs : public ui::Dialogs {
+public:
+    int periodErrors = 0;
+    std::optional<model::Text> nextNote;
+    model::Text noteShown;
+
+    void showPeriodError(QWidget*) override { ++periodErrors; }
+    std::optional<model::Text> editNote(QWidget*, const model::Text& note,
+                                        model::UiLanguage) override {
+        noteShown = note;
+        return std::exchange(nextNote, std::nullopt);
+    }
+};
+
+// The real window, loaded, shown and active so that focus events arrive.
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<ui::MainForm>(
+            ui::Environment{settings, dialogs, [] { return QDate(2026, 12, 19); }, screen});
+        form->Form_Load();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QLineEdit* field(model::Field f, int row) const { return form->rowField(f, row); }
+    void type(model::Field f, int row, const QString& keys) {
+        field(f, row)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
+
+    QSize screen{1024, 768};
+    MemorySettings settings;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ui::MainForm> form;
+};

@@ -1,0 +1,208 @@
+#include "support/Utf8.h"
+#include "support/WindowFixture.h"
+#include "ui/Composition.h"
+#include "ui/NoteMarker.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using model::Field;
+
+namespace {
+
+class MainFormTest : public WindowFixture {
+protected:
+    QRect twips(int left, int top, int width, int height) const {
+        return form->twips().rect(left, top, width, height);
+    }
+};
+
+TEST_F(MainFormTest, ControlsStandWhereTheCompositionPutsThem) {
+    EXPECT_EQ(form->control("Text1(0)")->geometry(), twips(240, 210, 1150, 285));
+    EXPECT_EQ(form->control("Text5(3)")->geometry(), twips(4200, 1200, 975, 285));
+    EXPECT_EQ(form->control("Text4(3)")->geometry(), twips(5280, 1200, 975, 285));
+    EXPECT_EQ(form->control("Label5(29)")->geometry(), twips(6480, 9780, 1095, 255));
+    EXPECT_EQ(form->control("Text6")->geometry(), twips(7680, 600, 1935, 1215));
+    EXPECT_EQ(form->control("Command4")->geometry(), twips(7800, 7440, 1695, 315));
+    EXPECT_EQ(form->centralWidget()->size(), twips(0, 0, 9735, 10110).size());
+    for (const ui::RowColumn& column : ui::rowColumns()) {
+        for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+            QWidget* w = form->control(QStringLiteral("%1(%2)").arg(column.name).arg(row));
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->y(), form->twips().toPixels(210 + 330 * row));
+        }
+        EXPECT_EQ(form->control(QStringLiteral("%1(30)").arg(column.name)), nullptr);
+    }
+}
+
+TEST_F(MainFormTest, FieldsHaveTheirLimitsReadOnlyStateAndTooltips) {
+    EXPECT_EQ(field(Field::StartDate, 0)->maxLength(), 10);
+    EXPECT_EQ(field(Field::Coefficient, 0)->maxLength(), 4);
+    EXPECT_EQ(field(Field::PreferentialResult, 0)->maxLength(), 8);
+    EXPECT_TRUE(field(Field::CalendarResult, 0)->isReadOnly());
+    EXPECT_TRUE(field(Field::PreferentialResult, 0)->isReadOnly());
+    EXPECT_FALSE(field(Field::EndDate, 0)->isReadOnly());
+    EXPECT_EQ(field(Field::CalendarResult, 5)->toolTip(), "Календарный");
+    EXPECT_EQ(field(Field::PreferentialResult, 5)->toolTip(), "Льготный");
+    for (const char* hidden : {"Text7", "Text8", "label6", "Label9(0)", "Label9(1)"})
+        EXPECT_FALSE(form->control(hidden)->isVisible()) << hidden;
+    EXPECT_EQ(static_cast<QPushButton*>(form->control("Command3"))->text(), "19.12.2026");
+    EXPECT_EQ(form->windowTitle(), "Тарвелон");
+}
+
+TEST_F(MainFormTest, MenuTreeHasItsCaptionsShortcutsAndMarks) {
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool checked;
+    };
+    const Item items[] = {
+        {"MyFile", "&Файл", "", false},
+        {"NewSchet", "&Новый расчет", "Ctrl+N", false},
+        {"Raschet", "Выполнить &расчет", "", false},
+        {"gragd", "Гражданское учреждение", "", true},
+        {"Monit600", "Другое", "", true},
+        {"kof05", "Считать 0.5 - коэф. учебы", "", true},
+        {"dayout", "День увольнения считать рабочим днем", "", false},
+        {"SelPeriod", "Вво&д периодов", "Ctrl+P", true},
+        {"Russian", "Русский", "", true},
+        {"TekData", "Текущая дата", "Ctrl+D", false},
+        {"MyContestHelp", "П&омощь", "F1", false},
+        {"MyAbout", "О про&грамме", "Ctrl+H", false},
+        {"Exit1", "&Выход", "", false},
+    };
+    for (const Item& item : items) {
+        QAction* action = form->menuItem(item.name);
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(action->shortcut().toString(), item.shortcut);
+        EXPECT_EQ(action->isChecked(), item.checked) << item.name;
+    }
+    EXPECT_EQ(form->menuItem("gragd")->parent()->objectName(), "tippredpr");
+    EXPECT_EQ(form->menuItem("StartPrint")->menu(), nullptr);
+}
+
+TEST_F(MainFormTest, TypingARowGivesResultsTotalsAndFocusMoves) {
+    type(Field::StartDate, 3, "01.01.2000");
+    EXPECT_EQ(QApplication::focusWidget(), field(Field::EndDate, 3));
+    QTest::keyClicks(QApplication::focusWidget(), "01.08.2000");
+    EXPECT_EQ(QApplication::focusWidget(), field(Field::StartDate, 4));
+    EXPECT_EQ(field(Field::Coefficient, 3)->text(), "1");
+    EXPECT_EQ(field(Field::CalendarResult, 3)->text(), "00-07-00");
+    EXPECT_EQ(field(Field::PreferentialResult, 3)->text(), "00-07-00");
+
+    field(Field::Coefficient, 3)->setFocus(Qt::MouseFocusReason);
+    field(Field::Coefficient, 3)->selectAll();
+    QTest::keyClicks(field(Field::Coefficient, 3), "1.5");
+    EXPECT_EQ(field(Field::PreferentialResult, 3)->text(), "00-10-15");
+    EXPECT_TRUE(form->control("Text8")->isVisible());
+    EXPECT_EQ(form->textBox(Field::PreferentialTotal)->toPlainText(),
+              "00 лет           10 месяцев  15 дней");
+    EXPECT_EQ(form->textBox(Field::CalendarTotal)->toPlainText(),
+              "00 лет           07 месяцев  00 дней");
+    EXPECT_EQ(utf8(form->sheet().row(3).coefficient), "1.5");
+}
+
+TEST_F(MainFormTest, ReversedPeriodShowsItsMessagesOnce) {
+    type(Field::StartDate, 0, "15.03.2000");
+    QTest::keyClicks(QApplication::focusWidget(), "14.03.2000");
+    EXPECT_EQ(dialogs.periodErrors, 4);
+    EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "-1-11-29");
+}
+
+TEST_F(MainFormTest, CtrlDAndTheShortcutKeysWriteToday) {
+    type(Field::StartDate, 2, "d");
+    EXPECT_EQ(field(Field::StartDate, 2)->text(), "19.12.2026");
+    EXPECT_EQ(QApplication::focusWidget(), field(Field::EndDate, 2));
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+D"));
+    EXPECT_EQ(field(Field::EndDate, 2)->text(), "19.12.2026");
+    EXPECT_EQ(field(Field::CalendarResult, 2)->text(), "00-00-00");
+}
+
+TEST_F(MainFormTest, RaschetBringsResultsInLineWithTheOptions) {
+    type(Field::StartDate, 0, "01.01.2000");
+    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    form->menuItem("dayout")->setChecked(true);
+    EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
+    form->menuItem("Raschet")->trigger();
+    EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-01");
+}
+
+TEST_F(MainFormTest, NoteIsStoredWithItsLineBreaksAndMarked) {
+    dialogs.nextNote = u"Завод\r\nинженер";
+    form->noteMarker(7)->onClick();
+    EXPECT_EQ(utf8(form->sheet().row(7).note), "Завод\r\nинженер");
+    EXPECT_TRUE(form->noteMarker(7)->showsNote());
+    EXPECT_FALSE(form->noteMarker(6)->showsNote());
+
+    form->noteMarker(7)->onClick(); // cancelled
+    EXPECT_EQ(utf8(dialogs.noteShown), "Завод\r\nинженер");
+    EXPECT_EQ(utf8(form->sheet().row(7).note), "Завод\r\nинженер");
+
+    dialogs.nextNote = u"";
+    form->noteMarker(7)->onClick();
+    EXPECT_FALSE(form->noteMarker(7)->showsNote());
+}
+
+TEST_F(MainFormTest, ClosingStoresThePositionInTwips) {
+    form->move(100, 50);
+    form->menuItem("Exit1")->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(settings.values.value("xpol"), QString::number(form->twips().fromPixels(50)));
+    EXPECT_EQ(settings.values.value("ypol"), QString::number(form->twips().fromPixels(100)));
+}
+
+TEST_F(MainFormTest, EveryFieldHasItsOwnSpokenName) {
+    QSet<QString> names;
+    for (const ui::RowColumn& column : ui::rowColumns())
+        for (int row = 0; row < model::Worksheet::rowCount; ++row)
+            names.insert(form->control(QStringLiteral("%1(%2)").arg(column.name).arg(row))
+                             ->accessibleName());
+    for (const char* panel : {"Text6", "Text7", "Text8"})
+        names.insert(form->control(panel)->accessibleName());
+    EXPECT_EQ(names.size(), 6 * 30 + 3);
+    EXPECT_EQ(field(Field::StartDate, 0)->accessibleName(), "Начало периода, строка 1");
+}
+
+class StartPositionTest : public MainFormTest {
+protected:
+    void SetUp() override {}
+    void load(QSize screenSize) {
+        screen = screenSize;
+        WindowFixture::SetUp();
+    }
+};
+
+TEST_F(StartPositionTest, FirstStartPutsTheWindowAtLeftZeroTop1110) {
+    load({1024, 768});
+    EXPECT_EQ(form->pos(), QPoint(0, form->twips().toPixels(1110)));
+}
+
+TEST_F(StartPositionTest, StoredPositionIsRestored) {
+    settings.values.insert("xpol", "1500");
+    settings.values.insert("ypol", "3000");
+    load({1024, 768});
+    EXPECT_EQ(form->pos(), QPoint(form->twips().toPixels(3000), form->twips().toPixels(1500)));
+}
+
+TEST_F(StartPositionTest, NarrowScreensGetTheShortWindow) {
+    load({800, 600});
+    EXPECT_EQ(form->frameGeometry().height(), form->twips().toPixels(8595));
+}
+
+TEST_F(StartPositionTest, WideScreensKeepTheComposedHeight) {
+    load({801, 600});
+    EXPECT_GT(form->frameGeometry().height(), form->twips().toPixels(10110));
+}
+
+TEST_F(StartPositionTest, AFailingStoreDoesNotStopTheLoad) {
+    settings.failing = true;
+    load({1024, 768});
+    EXPECT_TRUE(form->isVisible());
+}
+
+} // namespace
