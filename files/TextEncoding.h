@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/Text.h"
+#include "model/Worksheet.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+// The employee's name and the notes may hold line breaks; every other text of a
+// row line is a single line.
+enum class TextShape { SingleLine, MultiLine };
+
+TextShape shapeOf(model::Field field);
+
+// Whether the file can hold c in a text of that shape: a windows-1251 character,
+// and no CR or LF in a single-line text, which would split its line.
+bool canSave(char16_t c, TextShape shape);
+
+// A multi-line text never puts CR or LF into the file. CR LF is written "~~", as
+// notes always were. A lone CR or LF, and a "~" that would pair with the "~"
+// written after it, become byte 0x98 followed by "r", "n" or "~". No windows-1251
+// character has the byte 0x98, so files of the older program never hold it and
+// read as they always did.
+//
+// nullopt when the text holds a character that canSave refuses.
+std::optional<std::string> encodeText(model::TextView text, TextShape shape);
+
+// Reads "~~" as CR LF, scanning on behind each pair ("~~~" is CR LF "~"), and the
+// 0x98 pairs above; a 0x98 not starting one reads as U+FFFD.
+model::Text decodeText(std::string_view bytes, TextShape shape);
+
+} // namespace files
