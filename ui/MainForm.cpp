@@ -50,6 +50,10 @@ MainForm::MainForm(Environment environment)
     sheet_.addObserver([this](Field field, int row) { mirrorToWidget(field, row); });
     behaviour_ =
         std::make_unique<worksheet::FieldBehaviour>(sheet_, static_cast<worksheet::View&>(*this));
+    rowCommands_ = std::make_unique<worksheet::RowCommands>(sheet_, *behaviour_,
+                                                            static_cast<worksheet::View&>(*this));
+    inputModes_ = std::make_unique<worksheet::InputModes>(sheet_, *behaviour_,
+                                                          static_cast<worksheet::View&>(*this));
     sheet_.setText(Field::CalendarTotal, textBox(Field::CalendarTotal)
                                              ->toPlainText()
                                              .replace(u'\n', QStringLiteral("\r\n"))
@@ -245,6 +249,15 @@ void MainForm::connectHandlers() {
     onClick("Raschet", [this] { Raschet_Click(); });
     onClick("TekData", [this] { behaviour_->currentDateCommand(); });
     onClick("Exit1", [this] { Exit1_Click(); });
+    onClick("NewSchet", [this] { rowCommands_->newWorksheet(); });
+    onClick("AddStr", [this] { rowCommands_->insertRow(); });
+    onClick("DelStr", [this] { rowCommands_->deleteRow(); });
+    onClick("SelPeriod", [this] { inputModes_->SelPeriod_Click(); });
+    onClick("SelInterval", [this] { inputModes_->SelInterval_Click(); });
+    connect(static_cast<QPushButton*>(control("Command1")), &QPushButton::clicked, this,
+            [this] { rowCommands_->insertRow(); });
+    connect(static_cast<QPushButton*>(control("Command2")), &QPushButton::clicked, this,
+            [this] { rowCommands_->deleteRow(); });
     connect(static_cast<QPushButton*>(control("Command3")), &QPushButton::clicked, this,
             [this] { Command3_Click(); });
 }
@@ -300,6 +313,26 @@ void MainForm::setNoteMarker(int row, bool hasNote) {
 model::Text MainForm::today() const {
     const QDate d = environment_.today();
     return model::dateText(d.day(), d.month(), d.year());
+}
+
+void MainForm::setControlVisible(const std::string& name, bool visible) {
+    control(QString::fromStdString(name))->setVisible(visible);
+}
+
+void MainForm::setMenuItemEnabled(const std::string& name, bool enabled) {
+    menuItem(QString::fromStdString(name))->setEnabled(enabled);
+}
+
+void MainForm::setMenuItemChecked(const std::string& name, bool checked) {
+    menuItem(QString::fromStdString(name))->setChecked(checked);
+}
+
+void MainForm::setPreferentialResultEditable(int row, bool editable) {
+    rowField(Field::PreferentialResult, row)->setReadOnly(!editable);
+}
+
+void MainForm::setCaption(const model::Text& caption) {
+    setWindowTitle(QString::fromStdU16String(caption));
 }
 
 void MainForm::Form_Load() {

@@ -5,6 +5,8 @@
 #include "Twips.h"
 #include "model/Worksheet.h"
 #include "worksheet/FieldBehaviour.h"
+#include "worksheet/InputModes.h"
+#include "worksheet/RowCommands.h"
 #include "worksheet/View.h"
 
 #include <QDate>
@@ -47,6 +49,8 @@ public:
 
     model::Worksheet& sheet() { return sheet_; }
     worksheet::FieldBehaviour& behaviour() { return *behaviour_; }
+    worksheet::RowCommands& rowCommands() { return *rowCommands_; }
+    worksheet::InputModes& inputModes() { return *inputModes_; }
     const Twips& twips() const { return twips_; }
 
     QLineEdit* rowField(model::Field field, int row) const;
@@ -72,6 +76,11 @@ private:
     void showTotalsGroup() override;
     void setNoteMarker(int row, bool hasNote) override;
     model::Text today() const override;
+    void setControlVisible(const std::string& name, bool visible) override;
+    void setMenuItemEnabled(const std::string& name, bool enabled) override;
+    void setMenuItemChecked(const std::string& name, bool checked) override;
+    void setPreferentialResultEditable(int row, bool editable) override;
+    void setCaption(const model::Text& caption) override;
 
     void buildRows(QWidget* client);
     void buildPanel(QWidget* client);
@@ -86,6 +95,8 @@ private:
     Twips twips_;
     model::Worksheet sheet_;
     std::unique_ptr<worksheet::FieldBehaviour> behaviour_;
+    std::unique_ptr<worksheet::RowCommands> rowCommands_;
+    std::unique_ptr<worksheet::InputModes> inputModes_;
     bool mirroring_ = false;
     bool unloaded_ = false;
     std::optional<int> pendingOuterHeight_; // twips, frame included

@@ -4,6 +4,8 @@
 #include "model/Text.h"
 #include "model/Worksheet.h"
 
+#include <string>
+
 namespace worksheet {
 
 // What the field behaviour asks of the screen. The window implements it; tests
@@ -23,6 +25,14 @@ public:
     virtual void setNoteMarker(int row, bool hasNote) = 0;
     // Today's date as a date text (dd.mm.yyyy).
     virtual model::Text today() const = 0;
+
+    // Controls and menu items by their names ("Label1", "Text1(3)", "Raschet").
+    virtual void setControlVisible(const std::string& name, bool visible) = 0;
+    virtual void setMenuItemEnabled(const std::string& name, bool enabled) = 0;
+    virtual void setMenuItemChecked(const std::string& name, bool checked) = 0;
+    // The preferential result of a row is typed into only in interval entry.
+    virtual void setPreferentialResultEditable(int row, bool editable) = 0;
+    virtual void setCaption(const model::Text& caption) = 0;
 };
 
 } // namespace worksheet

@@ -4,7 +4,10 @@
 #include "worksheet/View.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,7 +21,6 @@ public:
     calc::Options current;
     model::Text todayText = u"19.12.2026";
     int periodErrors = 0;
-    int totalsShown = 0;
     std::vector<bool> markers = std::vector<bool>(model::Worksheet::rowCount, false);
     std::optional<FieldRef> focused;
 
@@ -35,11 +37,33 @@ public:
         behaviour_->focusGained(field, row);
     }
     void showPeriodError() override { ++periodErrors; }
-    void showTotalsGroup() override { ++totalsShown; }
+    void showTotalsGroup() override {
+        for (const char* name : {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"})
+            setControlVisible(name, true);
+    }
     void setNoteMarker(int row, bool hasNote) override {
         markers[static_cast<std::size_t>(row)] = hasNote;
     }
     model::Text today() const override { return todayText; }
+
+    std::map<std::string, bool> visible;
+    std::map<std::string, bool> enabled;
+    std::set<int> editableResults;
+    model::Text caption;
+
+    void setControlVisible(const std::string& name, bool v) override { visible[name] = v; }
+    void setMenuItemEnabled(const std::string& name, bool e) override { enabled[name] = e; }
+    void setMenuItemChecked(const std::string& name, bool checked) override {
+        if (name == "SelInterval")
+            current.inputMode = checked ? model::InputMode::Interval : model::InputMode::Period;
+    }
+    void setPreferentialResultEditable(int row, bool editable) override {
+        if (editable)
+            editableResults.insert(row);
+        else
+            editableResults.erase(row);
+    }
+    void setCaption(const model::Text& text) override { caption = text; }
 
     // Each key goes to the field that has the focus when it is pressed; a
     // field at its length limit takes no more, as a line edit does.

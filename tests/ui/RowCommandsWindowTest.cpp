@@ -1,0 +1,64 @@
+#include "support/Utf8.h"
+#include "support/WindowFixture.h"
+#include "ui/NoteMarker.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using model::Field;
+
+namespace {
+
+class RowCommandsWindowTest : public WindowFixture {};
+
+TEST_F(RowCommandsWindowTest, InsertButtonMovesARowWithItsNote) {
+    type(Field::StartDate, 0, "01.01.2000");
+    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    dialogs.nextNote = u"Завод";
+    form->noteMarker(0)->onClick();
+    field(Field::CalendarResult, 0)->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(form->control("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(field(Field::StartDate, 0)->text().isEmpty());
+    EXPECT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
+    EXPECT_EQ(field(Field::CalendarResult, 1)->text(), "01-00-00");
+    EXPECT_TRUE(form->noteMarker(1)->showsNote());
+    EXPECT_FALSE(form->noteMarker(0)->showsNote());
+}
+
+TEST_F(RowCommandsWindowTest, NewWorksheetHidesTheTotalsAndResetsTheCaption) {
+    type(Field::StartDate, 0, "01.01.2000");
+    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    ASSERT_TRUE(form->control("Text8")->isVisible());
+    form->setWindowTitle("Тарвелон /tmp/a.pzm");
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+N"));
+    EXPECT_FALSE(form->control("Text8")->isVisible());
+    EXPECT_FALSE(form->control("Text7")->isVisible());
+    EXPECT_TRUE(field(Field::StartDate, 0)->text().isEmpty());
+    EXPECT_EQ(form->windowTitle(), "Тарвелон");
+}
+
+TEST_F(RowCommandsWindowTest, IntervalEntryThroughTheKeyboard) {
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
+    EXPECT_TRUE(form->menuItem("SelInterval")->isChecked());
+    EXPECT_FALSE(form->menuItem("SelPeriod")->isChecked());
+    EXPECT_TRUE(form->control("Text8")->isVisible());
+    EXPECT_FALSE(field(Field::StartDate, 0)->isVisible());
+    for (const char* item : {"Raschet", "SaveFile", "OpenFile"})
+        EXPECT_FALSE(form->menuItem(item)->isEnabled()) << item;
+
+    type(Field::PreferentialResult, 0, "05-00-00");
+    type(Field::PreferentialResult, 1, "03-06-20");
+    field(Field::PreferentialResult, 2)->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(form->textBox(Field::PreferentialTotal)->toPlainText(),
+              "08 лет           06 месяцев  20 дней");
+
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));
+    EXPECT_TRUE(field(Field::PreferentialResult, 0)->text().isEmpty());
+    EXPECT_TRUE(field(Field::PreferentialResult, 0)->isReadOnly());
+    EXPECT_TRUE(form->menuItem("Raschet")->isEnabled());
+    EXPECT_TRUE(form->menuItem("SelPeriod")->isChecked());
+    EXPECT_FALSE(form->menuItem("SelInterval")->isChecked());
+}
+
+} // namespace

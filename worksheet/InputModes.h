@@ -1,0 +1,28 @@
+#pragma once
+
+#include "FieldBehaviour.h"
+
+namespace worksheet {
+
+// Period entry (dates and coefficients, results computed) and interval entry
+// (finished preferential lengths typed and added up). Each switch does its
+// whole work even when its mode is already in force.
+class InputModes {
+public:
+    InputModes(model::Worksheet& sheet, FieldBehaviour& behaviour, View& view)
+        : sheet_(sheet), behaviour_(behaviour), view_(view) {}
+
+    void SelInterval_Click();
+    // Discards every typed value: each row is emptied and recalculated.
+    void SelPeriod_Click();
+
+private:
+    void setFileItemsEnabled(bool enabled);
+    void setPeriodHeadingsVisible(bool visible);
+
+    model::Worksheet& sheet_;
+    FieldBehaviour& behaviour_;
+    View& view_;
+};
+
+} // namespace worksheet

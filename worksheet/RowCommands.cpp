@@ -1,0 +1,53 @@
+#include "RowCommands.h"
+
+namespace worksheet {
+
+using model::Field;
+
+namespace {
+
+constexpr int lastRow = model::Worksheet::rowCount - 1;
+
+} // namespace
+
+model::Text applicationTitle(model::UiLanguage language) {
+    return language == model::UiLanguage::Ukrainian ? u"Тарвелин" : u"Тарвелон";
+}
+
+void RowCommands::writeRow(int row, const model::PeriodRow& texts) {
+    sheet_.setText(Field::StartDate, row, texts.startDate);
+    sheet_.setText(Field::EndDate, row, texts.endDate);
+    sheet_.setText(Field::Coefficient, row, texts.coefficient);
+    sheet_.setText(Field::Note, row, texts.note);
+}
+
+void RowCommands::insertRow() {
+    const int current = behaviour_.currentRow();
+    for (int i = lastRow; i > current; --i)
+        writeRow(i, model::PeriodRow(sheet_.row(i - 1)));
+    writeRow(current, {});
+    behaviour_.refreshNoteMarkers();
+}
+
+void RowCommands::deleteRow() {
+    for (int i = behaviour_.currentRow(); i < lastRow; ++i)
+        writeRow(i, model::PeriodRow(sheet_.row(i + 1)));
+    writeRow(lastRow, {});
+    behaviour_.refreshNoteMarkers();
+}
+
+void RowCommands::newWorksheet() {
+    for (int i = 0; i <= lastRow; ++i) {
+        for (Field f : {Field::StartDate, Field::EndDate, Field::Coefficient,
+                        Field::PreferentialResult, Field::CalendarResult, Field::Note})
+            sheet_.setText(f, i, {});
+    }
+    sheet_.setText(Field::EmployeeName, {});
+    // Only now: the recalculations of the emptied rows may have shown them.
+    for (const char* name : {"Text8", "Text7", "label6", "Label9(0)", "Label9(1)"})
+        view_.setControlVisible(name, false);
+    behaviour_.refreshNoteMarkers();
+    view_.setCaption(applicationTitle(view_.options().language));
+}
+
+} // namespace worksheet
