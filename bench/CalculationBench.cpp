@@ -42,9 +42,15 @@ void calculateRowWith(benchmark::State& state, const char16_t* k) {
         bench.calculation.calculateRow(7);
 }
 
-void BM_calculateRow_integer(benchmark::State& s) { calculateRowWith(s, u"2"); }
-void BM_calculateRow_tenths(benchmark::State& s) { calculateRowWith(s, u"1.5"); }
-void BM_calculateRow_dayCount(benchmark::State& s) { calculateRowWith(s, u"1.25"); }
+void BM_calculateRow_integer(benchmark::State& s) {
+    calculateRowWith(s, u"2");
+}
+void BM_calculateRow_tenths(benchmark::State& s) {
+    calculateRowWith(s, u"1.5");
+}
+void BM_calculateRow_dayCount(benchmark::State& s) {
+    calculateRowWith(s, u"1.25");
+}
 BENCHMARK(BM_calculateRow_integer);
 BENCHMARK(BM_calculateRow_tenths);
 BENCHMARK(BM_calculateRow_dayCount);

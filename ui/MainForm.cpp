@@ -96,6 +96,7 @@ QAction* MainForm::menuItem(const QString& name) const {
 }
 
 void MainForm::buildRows(QWidget* client) {
+    const QFont font = makeFont(rowFont);
     for (const RowColumn& column : rowColumns()) {
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
             const QString name = QStringLiteral("%1(%2)").arg(column.name).arg(row);
@@ -125,7 +126,7 @@ void MainForm::buildRows(QWidget* client) {
                 widget = edit;
             }
             widget->setObjectName(name);
-            widget->setFont(makeFont(rowFont));
+            widget->setFont(font);
             widget->setGeometry(place);
             widget->setAccessibleName(spoken);
             controls_.insert(name, widget);

@@ -1,0 +1,88 @@
+#include "ui/Dialogs.h"
+#include "ui/MainForm.h"
+#include "ui/SettingsStore.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct NoSettings : ui::SettingsStore {
+    std::optional<QString> read(const QString&, const QString& fallback) const override {
+        return fallback;
+    }
+    bool write(const QString&, const QString&) override { return true; }
+};
+
+struct NoDialogs : ui::Dialogs {
+    void showPeriodError(QWidget*) override {}
+    std::optional<model::Text> editNote(QWidget*, const model::Text&, model::UiLanguage) override {
+        return std::nullopt;
+    }
+};
+
+NoSettings settings;
+NoDialogs dialogs;
+
+std::unique_ptr<ui::MainForm> loadedForm() {
+    auto form = std::make_unique<ui::MainForm>(
+        ui::Environment{settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
+    form->Form_Load();
+    return form;
+}
+
+// A keystroke in a coefficient field of a worksheet of 30 filled rows, through
+// the real widgets: the row's calculation and both total refreshes.
+void BM_coefficientKeystroke(benchmark::State& state) {
+    auto form = loadedForm();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        state.SkipWithError("the window did not become active");
+    for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+        form->sheet().setText(model::Field::StartDate, row, u"01.09.1990");
+        form->sheet().setText(model::Field::EndDate, row, u"17.03.2004");
+    }
+    QLineEdit* coefficient = form->rowField(model::Field::Coefficient, 29);
+    coefficient->setFocus();
+    bool half = false;
+    for (auto _ : state) {
+        coefficient->setText(half ? QStringLiteral("1.5") : QStringLiteral("1.2"));
+        half = !half;
+    }
+}
+BENCHMARK(BM_coefficientKeystroke)->Unit(benchmark::kMicrosecond);
+
+void BM_startUpMainForm(benchmark::State& state) {
+    for (auto _ : state) {
+        auto form = loadedForm();
+        form->show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_startUpMainForm)->Unit(benchmark::kMillisecond);
+
+// The yardstick: a bare window with a menu bar.
+void BM_startUpBareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&Файл"))->addAction(QStringLiteral("Выход"));
+        window.resize(650, 700);
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_startUpBareWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
