@@ -11,12 +11,10 @@ constexpr std::size_t npos = std::string_view::npos;
 // Places in a row line, counted from 0 at its opening quote.
 constexpr std::size_t dateLength = 10;
 constexpr std::size_t startDateAt = 1;
-constexpr std::size_t completeStartDateEnd = startDateAt + dateLength;
-constexpr std::size_t completeEndDateAt = completeStartDateEnd + afterStartDate.size();
-constexpr std::size_t completeEndDateEnd = completeEndDateAt + dateLength;
+constexpr std::size_t fixedEndDateAt = startDateAt + dateLength + afterStartDate.size();
 
-// The layout before the results and the note were added: the dates at the
-// places above and a one-character coefficient; its result is not read.
+// The layout before the results and the note were added: the dates at their
+// fixed places and a one-character coefficient; its result is not read.
 constexpr std::size_t olderLayoutLength = 37;
 constexpr std::size_t olderCoefficientAt = 24;
 
@@ -44,10 +42,6 @@ private:
     std::string_view rest_;
 };
 
-bool holdsAt(std::string_view line, std::size_t at, std::string_view marker) {
-    return at <= line.size() && line.substr(at).starts_with(marker);
-}
-
 model::Text singleLine(std::string_view bytes) {
     return decodeText(bytes, TextShape::SingleLine);
 }
@@ -56,34 +50,50 @@ std::string_view between(std::string_view line, std::size_t from, std::size_t to
     return line.substr(from, to - from);
 }
 
-// Complete dates are taken from their fixed places, so they may hold a marker's
-// characters as files of the older program allow; a shorter date ends at its
-// marker. nullopt when the line lacks the markers behind the dates.
+// The last place before end where marker lies wholly.
+std::size_t lastBefore(std::string_view line, std::size_t end, std::string_view marker) {
+    return line.substr(0, end).rfind(marker);
+}
+
+// Where the start date ends in the text of both dates. A complete date keeps
+// its fixed place, so it may hold a semicolon, as lines of the older program
+// allow; otherwise the first semicolon ends the start date.
+std::size_t dateSeparator(std::string_view dates) {
+    if (dates.size() > dateLength) {
+        if (dates.substr(dateLength).starts_with(afterStartDate))
+            return dateLength;
+        if (dates.substr(dates.size() - dateLength - 1).starts_with(afterStartDate))
+            return dates.size() - dateLength - 1;
+    }
+    return dates.find(afterStartDate);
+}
+
+// The texts between the markers. The note may hold anything and comes last, so
+// its marker is the first one in the line. The coefficient and the results hold
+// no semicolon, so the markers before the note are found from it backwards, and
+// the dates may hold anything. nullopt when a marker is missing.
 std::optional<WorksheetFileRow> readByMarkers(std::string_view line) {
-    const bool completeStartDate = holdsAt(line, completeStartDateEnd, afterStartDate);
-    const std::size_t startDateEnd =
-        completeStartDate ? completeStartDateEnd : line.find(afterStartDate, startDateAt);
-    if (startDateEnd == npos)
+    const std::size_t noteMarker = line.find(beforeNote);
+    if (noteMarker == npos)
         return std::nullopt;
-    const std::size_t endDateAt = startDateEnd + afterStartDate.size();
-    const std::size_t endDateEnd =
-        completeStartDate && holdsAt(line, completeEndDateEnd, afterEndDate)
-            ? completeEndDateEnd
-            : line.find(afterEndDate, endDateAt);
-    if (endDateEnd == npos)
+    const std::size_t calendarMarker = lastBefore(line, noteMarker, afterPreferentialResult);
+    if (calendarMarker == npos)
+        return std::nullopt;
+    const std::size_t coefficientEnd = lastBefore(line, calendarMarker, afterCoefficient);
+    if (coefficientEnd == npos)
+        return std::nullopt;
+    const std::size_t endDateEnd = lastBefore(line, coefficientEnd, afterEndDate);
+    if (endDateEnd == npos || endDateEnd < startDateAt)
+        return std::nullopt;
+    const std::string_view dates = between(line, startDateAt, endDateEnd);
+    const std::size_t separator = dateSeparator(dates);
+    if (separator == npos)
         return std::nullopt;
 
     WorksheetFileRow row;
-    row.startDate = singleLine(between(line, startDateAt, startDateEnd));
-    row.endDate = singleLine(between(line, endDateAt, endDateEnd));
-    const std::size_t coefficientAt = endDateEnd + afterEndDate.size();
-    const std::size_t coefficientEnd = line.find(afterCoefficient, coefficientAt);
-    if (coefficientEnd == npos)
-        return row;
-    row.coefficient = singleLine(between(line, coefficientAt, coefficientEnd));
-    const std::size_t noteMarker = line.find(beforeNote, coefficientEnd + afterCoefficient.size());
-    if (noteMarker == npos)
-        return row;
+    row.startDate = singleLine(dates.substr(0, separator));
+    row.endDate = singleLine(dates.substr(separator + afterStartDate.size()));
+    row.coefficient = singleLine(between(line, endDateEnd + afterEndDate.size(), coefficientEnd));
     // The note runs to the end of the line but for its last character, the quote.
     const std::size_t noteAt = noteMarker + beforeNote.size();
     if (noteAt < line.size())
@@ -93,13 +103,14 @@ std::optional<WorksheetFileRow> readByMarkers(std::string_view line) {
 
 WorksheetFileRow datesAtFixedPlaces(std::string_view line) {
     return {singleLine(line.substr(startDateAt, dateLength)),
-            singleLine(line.substr(completeEndDateAt, dateLength)),
+            singleLine(line.substr(fixedEndDateAt, dateLength)),
             {},
             {}};
 }
 
 // Every current row line holds the note marker; a line of the older layout
-// never does.
+// never does. A long line without the markers still gives what stands at the
+// date places; a short one is an empty row.
 WorksheetFileRow readRowLine(std::string_view line) {
     if (line.size() == olderLayoutLength && line.find(beforeNote) == npos) {
         WorksheetFileRow row = datesAtFixedPlaces(line);
@@ -108,7 +119,6 @@ WorksheetFileRow readRowLine(std::string_view line) {
     }
     if (std::optional<WorksheetFileRow> row = readByMarkers(line))
         return *row;
-    // Not a row line: a long one still gives what stands at the date places.
     return line.size() > olderLayoutLength ? datesAtFixedPlaces(line) : WorksheetFileRow{};
 }
 

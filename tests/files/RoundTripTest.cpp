@@ -1,0 +1,101 @@
+#include "files/Windows1251.h"
+#include "files/WorksheetFileFormat.h"
+#include "support/Utf8.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+using model::Field;
+using model::Text;
+using model::Worksheet;
+
+namespace {
+
+// Random worksheets within the field limits. The single-line texts hold no
+// semicolon, which would make the markers ambiguous; the name and the notes
+// hold anything the code page has, line breaks and markers included.
+class RandomWorksheets {
+public:
+    RandomWorksheets() {
+        for (int byte = 0x80; byte < 0x100; ++byte)
+            if (byte != 0x98)
+                cyrillicAndSigns_ += files::windows1251Character(static_cast<unsigned char>(byte));
+    }
+
+    Worksheet next() {
+        Worksheet sheet;
+        sheet.setText(Field::EmployeeName, freeText());
+        for (int row = 0; row < Worksheet::rowCount; ++row) {
+            sheet.setText(Field::StartDate, row, date());
+            sheet.setText(Field::EndDate, row, date());
+            sheet.setText(Field::Coefficient, row, singleLine(0, 4));
+            sheet.setText(Field::PreferentialResult, row, singleLine(0, 8));
+            sheet.setText(Field::CalendarResult, row, singleLine(0, 9));
+            sheet.setText(Field::Note, row, freeText());
+        }
+        return sheet;
+    }
+
+private:
+    std::size_t below(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
+
+    Text singleLine(std::size_t shortest, std::size_t longest) {
+        static constexpr std::u16string_view alphabet = u"0123456789.-/ *~\"dDВвЁё№";
+        Text text(shortest + below(longest - shortest + 1), u' ');
+        for (char16_t& c : text)
+            c = alphabet[below(alphabet.size())];
+        return text;
+    }
+
+    // Empty, complete or being typed.
+    Text date() {
+        switch (below(3)) {
+        case 0:
+            return {};
+        case 1:
+            return singleLine(10, 10);
+        default:
+            return singleLine(1, 9);
+        }
+    }
+
+    Text freeText() {
+        static const std::vector<Text> pieces = {
+            u"\r\n", u"\r", u"\n",  u"~",    u"~~",    u"\"", u" ",
+            u";",    u";*", u";**", u";***", u";-*-*", u"a",  u"Я",
+        };
+        Text text;
+        for (std::size_t n = below(12); n > 0; --n)
+            text += below(3) == 0 ? Text(1, cyrillicAndSigns_[below(cyrillicAndSigns_.size())])
+                                  : pieces[below(pieces.size())];
+        return text;
+    }
+
+    std::mt19937 random_{20240611};
+    Text cyrillicAndSigns_;
+};
+
+TEST(WorksheetFileRoundTrip, EveryTextReadsBackAsWritten) {
+    RandomWorksheets worksheets;
+    for (int n = 0; n < 2000; ++n) {
+        const Worksheet sheet = worksheets.next();
+        const std::optional<std::string> bytes = files::encodeWorksheetFile(sheet);
+        ASSERT_TRUE(bytes.has_value());
+        const files::WorksheetFileContent content = files::decodeWorksheetFile(*bytes);
+        ASSERT_EQ(utf8(content.employeeName), utf8(sheet.employeeName())) << "worksheet " << n;
+        for (int row = 0; row < Worksheet::rowCount; ++row) {
+            const model::PeriodRow& written = sheet.row(row);
+            const files::WorksheetFileRow& read = content.rows[static_cast<std::size_t>(row)];
+            SCOPED_TRACE(testing::Message() << "worksheet " << n << ", row " << row);
+            ASSERT_EQ(utf8(read.startDate), utf8(written.startDate));
+            ASSERT_EQ(utf8(read.endDate), utf8(written.endDate));
+            ASSERT_EQ(utf8(read.coefficient), utf8(written.coefficient));
+            ASSERT_EQ(utf8(read.note), utf8(written.note));
+        }
+    }
+}
+
+} // namespace
