@@ -1,8 +1,11 @@
 #include "MainForm.h"
 
 #include "Composition.h"
+#include "InterfaceLanguage.h"
 #include "NoteMarker.h"
+#include "OptionMenu.h"
 #include "RowLineEdit.h"
+#include "ScreenLayouts.h"
 #include "model/DateText.h"
 
 #include <QAction>
@@ -255,6 +258,14 @@ void MainForm::connectHandlers() {
     onClick("DelStr", [this] { rowCommands_->deleteRow(); });
     onClick("SelPeriod", [this] { inputModes_->SelPeriod_Click(); });
     onClick("SelInterval", [this] { inputModes_->SelInterval_Click(); });
+    onClick("dayout", [this] { dayout_Click(*this); });
+    onClick("kof05", [this] { kof05_Click(*this); });
+    onClick("gragd", [this] { gragd_Click(*this); });
+    onClick("Sila", [this] { Sila_Click(*this); });
+    onClick("Russian", [this] { Russian_Click(*this); });
+    onClick("Ukraine", [this] { Ukraine_Click(*this); });
+    onClick("monit640", [this] { monit640_Click(*this); });
+    onClick("Monit600", [this] { monit600_Click(*this); });
     connect(static_cast<QPushButton*>(control("Command1")), &QPushButton::clicked, this,
             [this] { rowCommands_->insertRow(); });
     connect(static_cast<QPushButton*>(control("Command2")), &QPushButton::clicked, this,
@@ -283,8 +294,7 @@ void MainForm::mirrorToWidget(Field field, int row) {
 
 calc::Options MainForm::options() const {
     calc::Options o;
-    o.enterpriseType =
-        menuItem("Sila")->isChecked() ? model::EnterpriseType::Force : model::EnterpriseType::Civil;
+    o.enterpriseType = enterpriseType_;
     o.dayout = menuItem("dayout")->isChecked();
     o.kof05 = menuItem("kof05")->isChecked();
     o.inputMode = menuItem("SelInterval")->isChecked() ? model::InputMode::Interval
@@ -336,28 +346,50 @@ void MainForm::setCaption(const model::Text& caption) {
     setWindowTitle(QString::fromStdU16String(caption));
 }
 
+// The layout menu keeps "Другое" checked on a 640 x 480 screen. From the
+// options on, a step whose store fails is skipped.
 void MainForm::Form_Load() {
+    if (environment_.screenPixels == QSize(640, 480))
+        applyCompactLayout(*this);
     restoreWindowPosition();
     if (environment_.screenPixels.width() < narrowScreenLimit)
         setOuterHeight(narrowScreenOuterHeight);
+    restoreDayout(*this);
+    restoreKof05(*this);
+    const QString enterpriseType = readEnterpriseType(*this);
     static_cast<QPushButton*>(control("Command3"))->setText(QString::fromStdU16String(today()));
+    applyEnterpriseType(*this, enterpriseType);
+    restoreLanguage(*this);
+}
+
+void MainForm::setOuterSize(int widthTwips, int heightTwips) {
+    pendingOuterWidth_ = widthTwips;
+    pendingOuterHeight_ = heightTwips;
+    applyOuterSize();
 }
 
 void MainForm::setOuterHeight(int twips) {
-    const int frameExtra = frameGeometry().height() - height();
-    resize(width(), twips_.toPixels(twips) - frameExtra);
+    pendingOuterHeight_ = twips;
+    applyOuterSize();
+}
+
+void MainForm::applyOuterSize() {
+    const QSize frameExtra = frameGeometry().size() - size();
+    resize(pendingOuterWidth_ ? twips_.toPixels(*pendingOuterWidth_) - frameExtra.width() : width(),
+           pendingOuterHeight_ ? twips_.toPixels(*pendingOuterHeight_) - frameExtra.height()
+                               : height());
     // The frame is known only some time after the window is shown; until then
-    // the height is asked for again whenever the window moves or resizes.
-    if (frameExtra > 0)
+    // the size is asked for again whenever the window moves or resizes.
+    if (frameExtra.height() > 0) {
+        pendingOuterWidth_.reset();
         pendingOuterHeight_.reset();
-    else
-        pendingOuterHeight_ = twips;
+    }
 }
 
 bool MainForm::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (pendingOuterHeight_ && isVisible())
-        setOuterHeight(*pendingOuterHeight_);
+    if ((pendingOuterWidth_ || pendingOuterHeight_) && isVisible())
+        applyOuterSize();
     return handled;
 }
 

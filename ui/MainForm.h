@@ -52,6 +52,14 @@ public:
     worksheet::RowCommands& rowCommands() { return *rowCommands_; }
     worksheet::InputModes& inputModes() { return *inputModes_; }
     const Twips& twips() const { return twips_; }
+    SettingsStore& settings() const { return environment_.settings; }
+
+    // Shown by the marks of gragd and Sila, held here for the totals and the About window.
+    model::EnterpriseType enterpriseType() const { return enterpriseType_; }
+    void setEnterpriseType(model::EnterpriseType type) { enterpriseType_ = type; }
+
+    // Title bar, menu bar and frame included.
+    void setOuterSize(int widthTwips, int heightTwips);
 
     QLineEdit* rowField(model::Field field, int row) const;
     NoteMarker* noteMarker(int row) const;
@@ -89,6 +97,7 @@ private:
     void mirrorToWidget(model::Field field, int row);
     void restoreWindowPosition();
     void setOuterHeight(int twips);
+    void applyOuterSize();
     void Form_Unload();
 
     Environment environment_;
@@ -99,7 +108,10 @@ private:
     std::unique_ptr<worksheet::InputModes> inputModes_;
     bool mirroring_ = false;
     bool unloaded_ = false;
-    std::optional<int> pendingOuterHeight_; // twips, frame included
+    model::EnterpriseType enterpriseType_ = model::EnterpriseType::Civil;
+    // The outer size asked for, in twips, until the frame is known.
+    std::optional<int> pendingOuterWidth_;
+    std::optional<int> pendingOuterHeight_;
 
     static constexpr std::size_t rowTextFields = 5;
     std::array<std::array<RowLineEdit*, model::Worksheet::rowCount>, rowTextFields> rowFields_{};

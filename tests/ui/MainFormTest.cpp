@@ -66,7 +66,7 @@ TEST_F(MainFormTest, MenuTreeHasItsCaptionsShortcutsAndMarks) {
         {"Raschet", "Выполнить &расчет", "", false},
         {"gragd", "Гражданское учреждение", "", true},
         {"Monit600", "Другое", "", true},
-        {"kof05", "Считать 0.5 - коэф. учебы", "", true},
+        {"kof05", "Считать 0.5 - коэф. учебы", "", false}, // an empty store restores it off
         {"dayout", "День увольнения считать рабочим днем", "", false},
         {"SelPeriod", "Вво&д периодов", "Ctrl+P", true},
         {"Russian", "Русский", "", true},

@@ -1,0 +1,22 @@
+#include "ControlText.h"
+
+#include "MainForm.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace ui {
+
+void setControlText(MainForm& form, const QString& name, const QString& text) {
+    if (name == QLatin1String("MainForm")) {
+        form.setWindowTitle(text);
+        return;
+    }
+    QWidget* control = form.control(name);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+}
+
+} // namespace ui

@@ -1,0 +1,119 @@
+#include "InterfaceLanguage.h"
+
+#include "Captions.h"
+#include "ControlText.h"
+#include "MainForm.h"
+#include "StoredNumber.h"
+
+#include <QAction>
+
+namespace ui {
+
+using model::UiLanguage;
+
+namespace {
+
+// A screen reader names a row field by the caption of its column.
+struct SpokenColumn {
+    const char* column;
+    const char* captionOf;
+};
+
+constexpr SpokenColumn spokenColumns[] = {
+    {"Text1", "Label1"}, {"Text2", "Label2"}, {"Text3", "Label3"},
+    {"Text5", "Text5"},  {"Text4", "Text4"},  {"Label5", "Label5"},
+};
+
+QString textOf(const Caption& caption, UiLanguage language) {
+    return QString::fromUtf16(language == UiLanguage::Ukrainian ? caption.ukrainian
+                                                                : caption.russian);
+}
+
+QString captionOf(const char* name, UiLanguage language) {
+    for (const Caption& caption : captionTable())
+        if (qstrcmp(caption.name, name) == 0)
+            return textOf(caption, language);
+    return {};
+}
+
+QString rowControl(const char* column, int row) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row);
+}
+
+void setCaption(MainForm& form, const Caption& caption, UiLanguage language) {
+    const QString text = textOf(caption, language);
+    switch (caption.target) {
+    case Target::Window:
+        setControlText(form, QStringLiteral("MainForm"), text);
+        break;
+    case Target::MenuItem:
+        form.menuItem(caption.name)->setText(text);
+        break;
+    case Target::Control:
+        setControlText(form, caption.name, text);
+        break;
+    case Target::TotalField:
+        form.sheet().setText(qstrcmp(caption.name, "Text7") == 0 ? model::Field::CalendarTotal
+                                                                 : model::Field::PreferentialTotal,
+                             text.toStdU16String());
+        break;
+    case Target::RowMarker:
+    case Target::RowTooltip:
+        break;
+    }
+}
+
+void setRowCaptions(MainForm& form, int row, UiLanguage language) {
+    for (const Caption& caption : captionTable()) {
+        if (caption.target == Target::RowMarker)
+            setControlText(form, rowControl(caption.name, row), textOf(caption, language));
+        else if (caption.target == Target::RowTooltip)
+            form.control(rowControl(caption.name, row))->setToolTip(textOf(caption, language));
+    }
+    const QString rowWord =
+        language == UiLanguage::Ukrainian ? QStringLiteral("рядок") : QStringLiteral("строка");
+    for (const SpokenColumn& spoken : spokenColumns)
+        form.control(rowControl(spoken.column, row))
+            ->setAccessibleName(QStringLiteral("%1, %2 %3")
+                                    .arg(captionOf(spoken.captionOf, language), rowWord)
+                                    .arg(row + 1));
+}
+
+} // namespace
+
+void applyLanguage(MainForm& form, UiLanguage language) {
+    for (const Caption& caption : captionTable())
+        if (caption.target == Target::Window)
+            setCaption(form, caption, language);
+    form.menuItem("Russian")->setChecked(language == UiLanguage::Russian);
+    form.menuItem("Ukraine")->setChecked(language == UiLanguage::Ukrainian);
+    for (const Caption& caption : captionTable())
+        if (caption.target != Target::Window)
+            setCaption(form, caption, language);
+    for (int row = 0; row < model::Worksheet::rowCount; ++row)
+        setRowCaptions(form, row, language);
+    form.settings().write(QStringLiteral("Lang"), language == UiLanguage::Ukrainian
+                                                      ? QStringLiteral("1")
+                                                      : QStringLiteral("0"));
+}
+
+void Russian_Click(MainForm& form) {
+    applyLanguage(form, UiLanguage::Russian);
+}
+
+void Ukraine_Click(MainForm& form) {
+    applyLanguage(form, UiLanguage::Ukrainian);
+}
+
+void restoreLanguage(MainForm& form) {
+    const std::optional<QString> stored = form.settings().read(QStringLiteral("Lang"));
+    if (!stored)
+        return;
+    const std::optional<model::Number> number = storedNumber(*stored);
+    if (!number || *number == 1)
+        Ukraine_Click(form);
+    if (!number || *number == 0)
+        Russian_Click(form);
+}
+
+} // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/Options.h"
+
+namespace ui {
+
+class MainForm;
+
+// Sets every caption of the language, checks its menu item and stores it in
+// "Lang". Both total fields are reset to "00-00-00" until the totals are
+// computed again; the rows, the enterprise type's marks and the note markers'
+// colours stay.
+void applyLanguage(MainForm& form, model::UiLanguage language);
+
+void Russian_Click(MainForm& form);
+void Ukraine_Click(MainForm& form);
+
+// The load step: "1" gives Ukrainian and "0" Russian. A text that is no number
+// takes both steps and ends Russian, as on a first start; any other number
+// takes neither and leaves the window as it is.
+void restoreLanguage(MainForm& form);
+
+} // namespace ui
