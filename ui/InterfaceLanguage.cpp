@@ -40,43 +40,44 @@ QString rowControl(const char* column, int row) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row);
 }
 
-void setCaption(MainForm& form, const Caption& caption, UiLanguage language) {
+model::Field totalField(const char* name) {
+    return qstrcmp(name, "Text7") == 0 ? model::Field::CalendarTotal
+                                       : model::Field::PreferentialTotal;
+}
+
+void setText(MainForm& form, const Caption& caption, UiLanguage language) {
     const QString text = textOf(caption, language);
     switch (caption.target) {
     case Target::Window:
-        setControlText(form, QStringLiteral("MainForm"), text);
+    case Target::Control:
+        setControlText(form, caption.name, text);
         break;
     case Target::MenuItem:
         form.menuItem(caption.name)->setText(text);
         break;
-    case Target::Control:
-        setControlText(form, caption.name, text);
-        break;
     case Target::TotalField:
-        form.sheet().setText(qstrcmp(caption.name, "Text7") == 0 ? model::Field::CalendarTotal
-                                                                 : model::Field::PreferentialTotal,
-                             text.toStdU16String());
+        form.sheet().setText(totalField(caption.name), text.toStdU16String());
         break;
     case Target::RowMarker:
+        for (int row = 0; row < model::Worksheet::rowCount; ++row)
+            setControlText(form, rowControl(caption.name, row), text);
+        break;
     case Target::RowTooltip:
+        for (int row = 0; row < model::Worksheet::rowCount; ++row)
+            form.control(rowControl(caption.name, row))->setToolTip(text);
         break;
     }
 }
 
-void setRowCaptions(MainForm& form, int row, UiLanguage language) {
-    for (const Caption& caption : captionTable()) {
-        if (caption.target == Target::RowMarker)
-            setControlText(form, rowControl(caption.name, row), textOf(caption, language));
-        else if (caption.target == Target::RowTooltip)
-            form.control(rowControl(caption.name, row))->setToolTip(textOf(caption, language));
-    }
+void setSpokenNames(MainForm& form, UiLanguage language) {
     const QString rowWord =
         language == UiLanguage::Ukrainian ? QStringLiteral("рядок") : QStringLiteral("строка");
-    for (const SpokenColumn& spoken : spokenColumns)
-        form.control(rowControl(spoken.column, row))
-            ->setAccessibleName(QStringLiteral("%1, %2 %3")
-                                    .arg(captionOf(spoken.captionOf, language), rowWord)
-                                    .arg(row + 1));
+    for (const SpokenColumn& spoken : spokenColumns) {
+        const QString heading = captionOf(spoken.captionOf, language);
+        for (int row = 0; row < model::Worksheet::rowCount; ++row)
+            form.control(rowControl(spoken.column, row))
+                ->setAccessibleName(QStringLiteral("%1, %2 %3").arg(heading, rowWord).arg(row + 1));
+    }
 }
 
 } // namespace
@@ -84,14 +85,13 @@ void setRowCaptions(MainForm& form, int row, UiLanguage language) {
 void applyLanguage(MainForm& form, UiLanguage language) {
     for (const Caption& caption : captionTable())
         if (caption.target == Target::Window)
-            setCaption(form, caption, language);
+            setText(form, caption, language);
     form.menuItem("Russian")->setChecked(language == UiLanguage::Russian);
     form.menuItem("Ukraine")->setChecked(language == UiLanguage::Ukrainian);
     for (const Caption& caption : captionTable())
         if (caption.target != Target::Window)
-            setCaption(form, caption, language);
-    for (int row = 0; row < model::Worksheet::rowCount; ++row)
-        setRowCaptions(form, row, language);
+            setText(form, caption, language);
+    setSpokenNames(form, language);
     form.settings().write(QStringLiteral("Lang"), language == UiLanguage::Ukrainian
                                                       ? QStringLiteral("1")
                                                       : QStringLiteral("0"));
