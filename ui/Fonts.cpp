@@ -4,9 +4,9 @@
 
 namespace ui {
 
-QFont makeFont(const FontSpec& spec) {
+QFont makeFont(const FontSpec& wanted) {
     QFont font;
-    switch (spec.face) {
+    switch (wanted.face) {
     case Face::MsSansSerif:
         font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                           QStringLiteral("DejaVu Sans")});
@@ -23,10 +23,10 @@ QFont makeFont(const FontSpec& spec) {
         font.setStyleHint(QFont::Monospace);
         break;
     }
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     return font;
 }
 
