@@ -3,7 +3,6 @@
 namespace calc {
 
 using model::floorOf;
-using model::Integer;
 using model::isWhole;
 using model::Number;
 using model::YmdDuration;
@@ -12,16 +11,18 @@ namespace {
 
 // "While v >= unit, subtract unit and carry one", as division and remainder:
 // a value below the unit, a negative one included, stays as it is.
-Integer carryOver(Number& v, int unit) {
+Number carryOver(Number& v, int unit) {
     if (v < unit)
         return 0;
-    Integer carried = floorOf(v / unit);
-    v -= Number(carried) * unit;
+    Number carried = floorOf(v / unit);
+    v -= carried * unit;
     return carried;
 }
 
 // The first decimal digit of v - floor(v).
-Number tenthsOf(const Number& v) { return Number(floorOf((v - Number(floorOf(v))) * 10)); }
+Number tenthsOf(const Number& v) {
+    return floorOf((v - floorOf(v)) * 10);
+}
 
 struct Differences {
     Number days;
@@ -55,18 +56,18 @@ int borrowMonths(Number& months, int dayBorrow) {
 
 YmdDuration integerMethod(const Number& k, Differences d) {
     Number days = k * d.days;
-    Integer monthCarry = carryOver(days, model::daysPerMonth);
+    Number monthCarry = carryOver(days, model::daysPerMonth);
     Number months = d.months;
     int monthBorrow = borrowMonths(months, d.dayBorrow);
-    months = k * months + Number(monthCarry);
-    Integer yearCarry = carryOver(months, model::monthsPerYear);
-    Number years = k * (d.years - monthBorrow) + Number(yearCarry);
+    months = k * months + monthCarry;
+    Number yearCarry = carryOver(months, model::monthsPerYear);
+    Number years = k * (d.years - monthBorrow) + yearCarry;
     return {years, months, days};
 }
 
 YmdDuration tenthsMethod(const Number& k, Differences d) {
-    Number days = Number(floorOf(k * d.days));
-    Integer monthCarry = carryOver(days, model::daysPerMonth);
+    Number days = floorOf(k * d.days);
+    Number monthCarry = carryOver(days, model::daysPerMonth);
     Number months = d.months;
     int monthBorrow = borrowMonths(months, d.dayBorrow);
 
@@ -76,22 +77,22 @@ YmdDuration tenthsMethod(const Number& k, Differences d) {
     auto tenthsOfMonthsToDays = [&](Number& m) {
         if (!isWhole(m)) {
             days += daysPerTenthMonth * tenthsOf(m);
-            m = Number(floorOf(m));
+            m = floorOf(m);
         }
     };
 
     months = k * months;
     tenthsOfMonthsToDays(months);
-    months += Number(monthCarry);
+    months += monthCarry;
     if (days >= model::daysPerMonth) {
         days -= model::daysPerMonth;
         months += 1;
     }
-    Integer yearCarry = carryOver(months, model::monthsPerYear);
-    Number years = k * (d.years - monthBorrow) + Number(yearCarry);
+    Number yearCarry = carryOver(months, model::monthsPerYear);
+    Number years = k * (d.years - monthBorrow) + yearCarry;
     if (!isWhole(years)) {
         months += monthsPerTenthYear * tenthsOf(years);
-        years = Number(floorOf(years));
+        years = floorOf(years);
     }
     if (!isWhole(months)) {
         tenthsOfMonthsToDays(months);
@@ -107,14 +108,14 @@ YmdDuration tenthsMethod(const Number& k, Differences d) {
     return {years, months, days};
 }
 
-YmdDuration dayCountMethod(const Number& k, const model::DateFields& s,
-                           const model::DateFields& e, bool dayout) {
+YmdDuration dayCountMethod(const Number& k, const model::DateFields& s, const model::DateFields& e,
+                           bool dayout) {
     Number n = model::daysPerYear * (e.year - s.year) + model::daysPerMonth * (e.month - s.month) +
                (e.day - s.day) + (dayout ? 1 : 0);
     // Nearest whole day, halves going up.
-    Number x = Number(floorOf(k * n + Number(1, 2)));
-    Number years = Number(carryOver(x, model::daysPerYear));
-    Number months = Number(carryOver(x, model::daysPerMonth));
+    Number x = floorOf(k * n + Number(1, 2));
+    Number years = carryOver(x, model::daysPerYear);
+    Number months = carryOver(x, model::daysPerMonth);
     return {years, months, x};
 }
 
@@ -144,7 +145,9 @@ YmdDuration preferentialLength(Method method, const Number& k, const model::Date
     return dayCountMethod(k, start, end, dayout);
 }
 
-bool reportsReversedPeriod(Method method) { return method != Method::DayCount; }
+bool reportsReversedPeriod(Method method) {
+    return method != Method::DayCount;
+}
 
 YmdDuration capStudy(const YmdDuration& d) {
     const YmdDuration cap{2, 6, 0};

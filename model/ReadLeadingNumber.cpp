@@ -1,25 +1,27 @@
 #include "ReadLeadingNumber.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace model {
 
 namespace {
 
-// Walks the text, passing over the characters that never count.
+// Walks the text, passing over the characters that never count as soon as
+// it reaches them. The end reads as u'\0', which no step of the rule takes
+// either.
 class Reader {
 public:
-    explicit Reader(TextView text) : text_(text) {}
-
-    std::optional<char16_t> peek() {
-        while (pos_ < text_.size() && isSkipped(text_[pos_]))
-            ++pos_;
-        if (pos_ == text_.size())
-            return std::nullopt;
-        return text_[pos_];
+    explicit Reader(TextView text) : next_(text.data()), end_(text.data() + text.size()) {
+        skipBlanks();
     }
-    void advance() { ++pos_; }
+
+    char16_t peek() const { return next_ != end_ ? *next_ : u'\0'; }
+    void advance() {
+        ++next_;
+        skipBlanks();
+    }
 
     bool take(char16_t c) {
         if (peek() != c)
@@ -29,61 +31,97 @@ public:
     }
     bool takeEither(char16_t a, char16_t b) { return take(a) || take(b); }
 
-    std::optional<int> digitValue(int base) {
-        std::optional<char16_t> c = peek();
-        if (!c)
-            return std::nullopt;
-        int value = -1;
-        if (*c >= u'0' && *c <= u'9')
-            value = *c - u'0';
-        else if (*c >= u'a' && *c <= u'f')
-            value = *c - u'a' + 10;
-        else if (*c >= u'A' && *c <= u'F')
-            value = *c - u'A' + 10;
-        if (value < 0 || value >= base)
-            return std::nullopt;
-        return value;
+    // The value of the next character as a digit of base, or -1.
+    int digitValue(int base) const {
+        const char16_t c = peek();
+        int value = base;
+        if (c >= u'0' && c <= u'9')
+            value = c - u'0';
+        else if (c >= u'a' && c <= u'f')
+            value = c - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            value = c - u'A' + 10;
+        return value < base ? value : -1;
     }
 
 private:
-    static bool isSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+    void skipBlanks() {
+        while (next_ != end_ && isSkipped(*next_))
+            ++next_;
+    }
+    static bool isSkipped(char16_t c) {
+        return c <= u' ' && (c == u' ' || c == u'\t' || c == u'\n');
+    }
 
-    TextView text_;
-    std::size_t pos_ = 0;
+    const char16_t* next_;
+    const char16_t* end_;
 };
 
-// Decimal digits gathered in a machine word while they fit, which is every
-// field of a worksheet; longer runs go on in an unbounded integer.
-class Mantissa {
+// Digits gathered in a machine word while they fit, which is every field of
+// a worksheet; longer runs go on in an unbounded integer.
+class Digits {
 public:
-    void append(int digit) {
-        any_ = true;
-        if (!spilled_ && small_ < wordLimit) {
-            small_ = small_ * 10 + static_cast<std::uint64_t>(digit);
-            return;
+    explicit Digits(int base) : base_(base) {}
+
+    // Takes every digit of the base that follows.
+    void read(Reader& in) {
+        for (int digit; (digit = in.digitValue(base_)) >= 0; in.advance()) {
+            ++count_;
+            if (!spilled_ && word_ <= wordLimit)
+                word_ =
+                    word_ * static_cast<std::uint64_t>(base_) + static_cast<std::uint64_t>(digit);
+            else
+                appendUnbounded(digit);
         }
+    }
+    int count() const { return count_; }
+    Number value() const { return spilled_ ? Number(unbounded_) : Number(word_); }
+
+private:
+    // Leaves room for one more digit of any base up to 16.
+    static constexpr std::uint64_t wordLimit = std::numeric_limits<std::uint64_t>::max() / 16 - 1;
+
+    void appendUnbounded(int digit) {
         if (!spilled_) {
-            large_ = small_;
+            unbounded_ = word_;
             spilled_ = true;
         }
-        large_ = large_ * 10 + digit;
+        unbounded_ = unbounded_ * base_ + digit;
     }
-    bool anyDigit() const { return any_; }
-    Integer value() const { return spilled_ ? large_ : Integer(small_); }
 
-private:
-    static constexpr std::uint64_t wordLimit = 100'000'000'000'000'000; // 10^17
-    std::uint64_t small_ = 0;
-    Integer large_;
+    int base_;
+    int count_ = 0;
+    std::uint64_t word_ = 0;
+    Integer unbounded_;
     bool spilled_ = false;
-    bool any_ = false;
 };
 
-Integer readRadixInteger(Reader& in, int base) {
-    Integer value = 0;
-    while (std::optional<int> digit = in.digitValue(base)) {
-        value = value * base + *digit;
-        in.advance();
+Number readRadixInteger(Reader& in, int base) {
+    Digits digits(base);
+    digits.read(in);
+    return digits.value();
+}
+
+// 10^n, in words while it fits.
+Number powerOfTen(int n) {
+    if (n > 18)
+        return Number(boost::multiprecision::pow(Integer(10), n));
+    std::int64_t power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
+// Dates and results are runs of plain digits short enough for a word; they
+// need none of the rule's other steps.
+std::optional<Number> readShortDigitRun(TextView text) {
+    if (text.size() > 18)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
     }
     return value;
 }
@@ -91,12 +129,14 @@ Integer readRadixInteger(Reader& in, int base) {
 } // namespace
 
 Number readLeadingNumber(TextView text) {
+    if (std::optional<Number> value = readShortDigitRun(text))
+        return *std::move(value);
     Reader in(text);
     if (in.take(u'&')) {
         if (in.takeEither(u'H', u'h'))
-            return Number(readRadixInteger(in, 16));
+            return readRadixInteger(in, 16);
         if (in.takeEither(u'O', u'o'))
-            return Number(readRadixInteger(in, 8));
+            return readRadixInteger(in, 8);
         return 0;
     }
 
@@ -104,42 +144,35 @@ Number readLeadingNumber(TextView text) {
     if (!negative)
         in.take(u'+');
 
-    Mantissa mantissa;
-    int decimals = 0;
-    while (std::optional<int> digit = in.digitValue(10)) {
-        mantissa.append(*digit);
-        in.advance();
-    }
-    if (in.take(u'.')) {
-        while (std::optional<int> digit = in.digitValue(10)) {
-            mantissa.append(*digit);
-            ++decimals;
-            in.advance();
-        }
-    }
-    if (!mantissa.anyDigit())
+    Digits mantissa(10);
+    mantissa.read(in);
+    const int wholeDigits = mantissa.count();
+    if (in.take(u'.'))
+        mantissa.read(in);
+    if (mantissa.count() == 0)
         return 0;
+    const int decimals = mantissa.count() - wholeDigits;
 
     int exponent = 0;
     if (in.takeEither(u'E', u'e')) {
         const bool negativeExponent = in.take(u'-');
         if (!negativeExponent)
             in.take(u'+');
-        while (std::optional<int> digit = in.digitValue(10)) {
-            exponent = std::min(exponent * 10 + *digit, maxExponent);
-            in.advance();
-        }
+        for (int digit; (digit = in.digitValue(10)) >= 0; in.advance())
+            exponent = std::min(exponent * 10 + digit, maxExponent);
         if (negativeExponent)
             exponent = -exponent;
     }
 
     const int scale = exponent - decimals;
-    Number value(mantissa.value());
+    Number value = mantissa.value();
     if (scale > 0)
-        value *= Number(boost::multiprecision::pow(Integer(10), scale));
+        value *= powerOfTen(scale);
     else if (scale < 0)
-        value /= Number(boost::multiprecision::pow(Integer(10), -scale));
-    return negative ? Number(-value) : value;
+        value /= powerOfTen(-scale);
+    if (negative)
+        value = -value;
+    return value;
 }
 
 } // namespace model
