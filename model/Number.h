@@ -39,17 +39,28 @@ public:
     Number(std::int64_t numerator, std::int64_t denominator);
     Number(const Integer& numerator, const Integer& denominator);
 
-    friend Number operator+(const Number& a, const Number& b) {
-        return combine<sum<std::int64_t>>(a, b, Step::add);
+    Number& operator+=(const Number& b) { return update<sum<std::int64_t>>(b, Step::add); }
+    Number& operator-=(const Number& b) {
+        return update<difference<std::int64_t>>(b, Step::subtract);
     }
-    friend Number operator-(const Number& a, const Number& b) {
-        return combine<difference<std::int64_t>>(a, b, Step::subtract);
+    Number& operator*=(const Number& b) { return update<product<std::int64_t>>(b, Step::multiply); }
+    Number& operator/=(const Number& b) { return update<quotient<std::int64_t>>(b, Step::divide); }
+
+    friend Number operator+(Number a, const Number& b) {
+        a += b;
+        return a;
     }
-    friend Number operator*(const Number& a, const Number& b) {
-        return combine<product<std::int64_t>>(a, b, Step::multiply);
+    friend Number operator-(Number a, const Number& b) {
+        a -= b;
+        return a;
     }
-    friend Number operator/(const Number& a, const Number& b) {
-        return combine<quotient<std::int64_t>>(a, b, Step::divide);
+    friend Number operator*(Number a, const Number& b) {
+        a *= b;
+        return a;
+    }
+    friend Number operator/(Number a, const Number& b) {
+        a /= b;
+        return a;
     }
     Number operator-() const {
         if (!unbounded_)
@@ -57,11 +68,6 @@ public:
                 return Number(*v);
         return negatedUnbounded();
     }
-
-    Number& operator+=(const Number& b) { return *this = *this + b; }
-    Number& operator-=(const Number& b) { return *this = *this - b; }
-    Number& operator*=(const Number& b) { return *this = *this * b; }
-    Number& operator/=(const Number& b) { return *this = *this / b; }
 
     friend bool operator==(const Number& a, const Number& b) {
         if (!a.unbounded_ && !b.unbounded_)
@@ -97,11 +103,13 @@ private:
 
     // The step in words when both values and the result fit them.
     template <std::optional<WordFraction> (*wordStep)(const WordFraction&, const WordFraction&)>
-    static Number combine(const Number& a, const Number& b, Step step) {
-        if (!a.unbounded_ && !b.unbounded_)
-            if (std::optional<WordFraction> v = wordStep(a.word_, b.word_))
-                return Number(*v);
-        return combineUnbounded(a, b, step);
+    Number& update(const Number& b, Step step) {
+        if (!unbounded_ && !b.unbounded_)
+            if (std::optional<WordFraction> v = wordStep(word_, b.word_)) {
+                word_ = *v;
+                return *this;
+            }
+        return *this = combineUnbounded(*this, b, step);
     }
 
     // The paths through Integer, out of line: rarely taken.
