@@ -114,7 +114,7 @@ Number powerOfTen(int n) {
 
 // Dates and results are runs of plain digits short enough for a word; they
 // need none of the rule's other steps.
-std::optional<Number> readShortDigitRun(TextView text) {
+std::optional<std::int64_t> readShortDigitRun(TextView text) {
     if (text.size() > 18)
         return std::nullopt;
     std::int64_t value = 0;
@@ -126,11 +126,8 @@ std::optional<Number> readShortDigitRun(TextView text) {
     return value;
 }
 
-} // namespace
-
-Number readLeadingNumber(TextView text) {
-    if (std::optional<Number> value = readShortDigitRun(text))
-        return *std::move(value);
+// Out of line, so that a short digit run does not pay for this frame.
+[[gnu::noinline]] Number readByTheRule(TextView text) {
     Reader in(text);
     if (in.take(u'&')) {
         if (in.takeEither(u'H', u'h'))
@@ -173,6 +170,14 @@ Number readLeadingNumber(TextView text) {
     if (negative)
         value = -value;
     return value;
+}
+
+} // namespace
+
+Number readLeadingNumber(TextView text) {
+    if (std::optional<std::int64_t> value = readShortDigitRun(text))
+        return *value;
+    return readByTheRule(text);
 }
 
 } // namespace model
