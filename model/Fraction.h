@@ -68,7 +68,8 @@ inline Integer commonDivisor(const Integer& a, const Integer& b) {
 
 // A fraction in lowest terms with a positive denominator. The operations
 // give nothing when a result, or a step towards it, does not fit Int (or for
-// a zero divisor); the caller then goes on in Integer.
+// a zero divisor); the caller then goes on in Integer. They are inline: in
+// words they are the whole cost of ordinary arithmetic.
 template <class Int> struct Fraction {
     Int num = 0;
     Int den = 1;
@@ -80,7 +81,7 @@ template <class Int> struct Fraction {
 using WordFraction = Fraction<std::int64_t>;
 
 // num / den in lowest terms; nothing for den == 0.
-template <class Int> std::optional<Fraction<Int>> reducedFraction(Int num, Int den) {
+template <class Int> inline std::optional<Fraction<Int>> reducedFraction(Int num, Int den) {
     if (den == 0)
         return std::nullopt;
     if (den < 0 && !(checkedNegate(num, num) && checkedNegate(den, den)))
@@ -89,7 +90,7 @@ template <class Int> std::optional<Fraction<Int>> reducedFraction(Int num, Int d
     return Fraction<Int>{num / common, den / common};
 }
 
-template <class Int> std::optional<Fraction<Int>> negated(const Fraction<Int>& a) {
+template <class Int> inline std::optional<Fraction<Int>> negated(const Fraction<Int>& a) {
     Fraction<Int> r{0, a.den};
     if (!checkedNegate(a.num, r.num))
         return std::nullopt;
@@ -159,7 +160,7 @@ inline std::optional<Fraction<Int>> quotient(const Fraction<Int>& a, const Fract
     return product(a, inverse);
 }
 
-template <class Int> std::strong_ordering order(const Int& a, const Int& b) {
+template <class Int> inline std::strong_ordering order(const Int& a, const Int& b) {
     if (a < b)
         return std::strong_ordering::less;
     return a == b ? std::strong_ordering::equal : std::strong_ordering::greater;
@@ -176,7 +177,7 @@ inline std::optional<std::strong_ordering> compare(const Fraction<Int>& a, const
 }
 
 // Largest whole number not above a; always fits.
-template <class Int> Int floorOf(const Fraction<Int>& a) {
+template <class Int> inline Int floorOf(const Fraction<Int>& a) {
     // A fraction that is not whole never divides evenly: truncation is one
     // too high for negatives.
     Int truncated = a.num / a.den;
