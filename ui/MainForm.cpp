@@ -2,6 +2,7 @@
 
 #include "Composition.h"
 #include "InterfaceLanguage.h"
+#include "LineBreaks.h"
 #include "NoteMarker.h"
 #include "OptionMenu.h"
 #include "RowLineEdit.h"
@@ -57,10 +58,8 @@ MainForm::MainForm(Environment environment)
                                                             static_cast<worksheet::View&>(*this));
     inputModes_ = std::make_unique<worksheet::InputModes>(sheet_, *behaviour_,
                                                           static_cast<worksheet::View&>(*this));
-    sheet_.setText(Field::CalendarTotal, textBox(Field::CalendarTotal)
-                                             ->toPlainText()
-                                             .replace(u'\n', QStringLiteral("\r\n"))
-                                             .toStdU16String());
+    sheet_.setText(Field::CalendarTotal,
+                   fromEditorText(textBox(Field::CalendarTotal)->toPlainText()));
     sheet_.setText(Field::PreferentialTotal, u"00-00-00");
     connectHandlers();
 
@@ -153,7 +152,7 @@ void MainForm::buildPanel(QWidget* client) {
         }
         case Kind::MultiLineEdit: {
             auto* box = new QPlainTextEdit(client);
-            box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            box->setPlainText(toEditorText(c.text));
             box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             box->setWordWrapMode(QTextOption::WordWrap);
             if (!c.border) {
@@ -234,9 +233,7 @@ void MainForm::connectHandlers() {
         QPlainTextEdit* box = textBox(field);
         connect(box, &QPlainTextEdit::textChanged, this, [this, field, box] {
             if (!mirroring_)
-                sheet_.setText(
-                    field,
-                    box->toPlainText().replace(u'\n', QStringLiteral("\r\n")).toStdU16String());
+                sheet_.setText(field, fromEditorText(box->toPlainText()));
         });
     }
 
@@ -285,7 +282,7 @@ void MainForm::mirrorToWidget(Field field, int row) {
             edit->setText(text);
     } else {
         QPlainTextEdit* box = textBox(field);
-        const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString shown = toEditorText(sheet_.text(field, row));
         if (box->toPlainText() != shown)
             box->setPlainText(shown);
     }

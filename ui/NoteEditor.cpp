@@ -1,5 +1,6 @@
 #include "NoteEditor.h"
 
+#include "LineBreaks.h"
 #include "Twips.h"
 
 #include <QPlainTextEdit>
@@ -7,14 +8,6 @@
 #include <QScreen>
 
 namespace ui {
-
-QString noteToEditorText(const model::Text& note) {
-    return QString::fromStdU16String(note).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-model::Text editorTextToNote(const QString& text) {
-    return QString(text).replace(u'\n', QStringLiteral("\r\n")).toStdU16String();
-}
 
 NoteEditor::NoteEditor(QWidget* parent, const model::Text& note, model::UiLanguage language)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -31,7 +24,7 @@ NoteEditor::NoteEditor(QWidget* parent, const model::Text& note, model::UiLangua
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("PRIMtext");
     text_->setGeometry(twips.rect(60, 60, 4575, 2595));
-    text_->setPlainText(noteToEditorText(note));
+    text_->setPlainText(toEditorText(note));
     text_->setAccessibleName(QStringLiteral("Примечание"));
 
     store_ = new QPushButton(QStringLiteral("Ввести"), this);
@@ -52,7 +45,7 @@ NoteEditor::NoteEditor(QWidget* parent, const model::Text& note, model::UiLangua
 }
 
 model::Text NoteEditor::note() const {
-    return editorTextToNote(text_->toPlainText());
+    return fromEditorText(text_->toPlainText());
 }
 
 } // namespace ui

@@ -10,8 +10,7 @@ class QPushButton;
 
 namespace ui {
 
-// Prim: the borderless modal editor of one row's note. Notes keep CR LF line
-// breaks; the text field inside works with LF.
+// Prim: the borderless modal editor of one row's note.
 class NoteEditor : public QDialog {
 public:
     NoteEditor(QWidget* parent, const model::Text& note, model::UiLanguage language);
@@ -26,9 +25,5 @@ private:
     QPushButton* store_;
     QPushButton* cancel_;
 };
-
-// CR LF in a note <-> LF in a text field.
-QString noteToEditorText(const model::Text& note);
-model::Text editorTextToNote(const QString& text);
 
 } // namespace ui

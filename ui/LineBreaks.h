@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/Text.h"
+
+#include <QString>
+
+namespace ui {
+
+// Multi-line texts (the name, the totals, the notes) keep CR LF line breaks in
+// the worksheet; Qt's text fields work with LF.
+inline QString toEditorText(const model::Text& text) {
+    return QString::fromStdU16String(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+inline model::Text fromEditorText(const QString& text) {
+    return QString(text).replace(u'\n', QStringLiteral("\r\n")).toStdU16String();
+}
+
+} // namespace ui
