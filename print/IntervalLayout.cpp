@@ -1,5 +1,7 @@
 #include "IntervalLayout.h"
 
+#include "ReportHeading.h"
+
 namespace print {
 
 namespace {
@@ -11,20 +13,12 @@ constexpr Rule listRule{.column = 1, .length = 86};
 } // namespace
 
 std::vector<PrintStep> intervalLayout(const model::Worksheet& sheet, const ReportTexts& texts) {
-    std::vector<PrintStep> steps{
-        SetFontSize{10},
-        SetBold{false},
-        EmptyLine{},
-        EmptyLine{},
-        SetBold{true},
-        SetFontSize{14},
-        PrintTexts{{{listColumn, sheet.employeeName()}}},
-        SetFontSize{10},
-        EmptyLine{},
-        PrintTexts{{{listColumn, model::Text(texts.intervalHeading)}}},
-        SetBold{false},
-        EmptyLine{},
-    };
+    std::vector<PrintStep> steps = reportHeading(sheet.employeeName(), listColumn);
+    steps.insert(steps.end(), {
+                                  PrintTexts{{{listColumn, model::Text(texts.intervalHeading)}}},
+                                  SetBold{false},
+                                  EmptyLine{},
+                              });
     for (int i = 0; i < model::Worksheet::rowCount; ++i) {
         const model::Text& interval = sheet.row(i).preferentialResult;
         if (!interval.empty())

@@ -1,6 +1,7 @@
 #include "PeriodLayout.h"
 
 #include "NotePieces.h"
+#include "ReportHeading.h"
 
 namespace print {
 
@@ -61,24 +62,17 @@ std::vector<PrintStep> printWrappedRow(const model::PeriodRow& row) {
 }
 
 std::vector<PrintStep> periodLayout(const model::Worksheet& sheet, const ReportTexts& texts) {
-    std::vector<PrintStep> steps{
-        SetFontSize{10},
-        SetBold{false},
-        EmptyLine{},
-        EmptyLine{},
-        SetBold{true},
-        SetFontSize{14},
-        PrintTexts{{{nameColumn, sheet.employeeName()}}},
-        SetFontSize{10},
-        EmptyLine{},
-        SetBold{false},
-        tableRule,
-        SetBold{true},
-        headings(texts),
-        PrintTexts{{{resultSubheadingColumn, model::Text(texts.resultSubheading)}}},
-        SetBold{false},
-        tableRule,
-    };
+    std::vector<PrintStep> steps = reportHeading(sheet.employeeName(), nameColumn);
+    steps.insert(steps.end(),
+                 {
+                     SetBold{false},
+                     tableRule,
+                     SetBold{true},
+                     headings(texts),
+                     PrintTexts{{{resultSubheadingColumn, model::Text(texts.resultSubheading)}}},
+                     SetBold{false},
+                     tableRule,
+                 });
     for (int i = 0; i < model::Worksheet::rowCount; ++i)
         appendRow(steps, sheet.row(i));
     steps.insert(steps.end(),
