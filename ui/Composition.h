@@ -31,7 +31,7 @@ struct RowColumn {
 // Left to right on screen; the calendar result stands left of the preferential one.
 std::span<const RowColumn> rowColumns();
 
-enum class Kind { Label, LineEdit, MultiLineEdit, Button };
+enum class Kind { Label, MultiLineEdit, Button };
 
 struct PanelControl {
     const char* name;

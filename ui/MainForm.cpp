@@ -169,9 +169,6 @@ void MainForm::buildPanel(QWidget* client) {
         case Kind::Button:
             widget = new QPushButton(text, client);
             break;
-        case Kind::LineEdit:
-            widget = new QLineEdit(text, client);
-            break;
         }
         widget->setObjectName(c.name);
         widget->setFont(makeFont(c.font));

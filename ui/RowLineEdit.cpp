@@ -4,9 +4,13 @@
 
 namespace ui {
 
+namespace {
+
 bool isMoveInsideWindow(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
+
+} // namespace
 
 void RowLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);

@@ -20,6 +20,4 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-bool isMoveInsideWindow(Qt::FocusReason reason);
-
 } // namespace ui

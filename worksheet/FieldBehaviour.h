@@ -28,7 +28,6 @@ public:
 
     // The row that commands act on: the last row with the focus, row 0 before any.
     int currentRow() const { return currentRow_.value_or(0); }
-    bool hasCurrentRow() const { return currentRow_.has_value(); }
     DateField currentDateField() const { return currentDateField_; }
 
     calc::Calculation& calculation() { return calculation_; }
