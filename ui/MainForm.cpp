@@ -382,7 +382,12 @@ void MainForm::applyOuterSize() {
 
 bool MainForm::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if ((pendingOuterWidth_ || pendingOuterHeight_) && isVisible())
+    // Only the events that come with a change of place, size or visibility
+    // can bring the frame; the others are not worth a resize.
+    const QEvent::Type type = event->type();
+    const bool mayBringFrame = type == QEvent::Show || type == QEvent::Move ||
+                               type == QEvent::Resize || type == QEvent::Expose;
+    if ((pendingOuterWidth_ || pendingOuterHeight_) && isVisible() && mayBringFrame)
         applyOuterSize();
     return handled;
 }
