@@ -22,6 +22,12 @@ struct NoDialogs : ui::Dialogs {
     std::optional<model::Text> editNote(QWidget*, const model::Text&, model::UiLanguage) override {
         return std::nullopt;
     }
+    std::optional<QString> chooseSavePath(const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseOpenPath(const QString&) override { return std::nullopt; }
+    Overwrite askOverwrite(const QString&) override { return Overwrite::Cancel; }
+    void showCannotSave() override {}
+    void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>&) override {}
+    void showFileNotFound() override {}
 };
 
 NoSettings settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileDialogs.h"
 #include "model/Options.h"
 #include "model/Text.h"
 
@@ -10,8 +11,8 @@ class QWidget;
 namespace ui {
 
 // The modal windows the main window opens, behind one seam so that tests can
-// answer them and count them.
-class Dialogs {
+// answer them and count them. The file commands' questions are among them.
+class Dialogs : public files::FileDialogs {
 public:
     virtual ~Dialogs() = default;
 

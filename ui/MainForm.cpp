@@ -58,6 +58,11 @@ MainForm::MainForm(Environment environment)
                                                             static_cast<worksheet::View&>(*this));
     inputModes_ = std::make_unique<worksheet::InputModes>(sheet_, *behaviour_,
                                                           static_cast<worksheet::View&>(*this));
+    fileCommands_ = std::make_unique<files::FileCommands>(
+        sheet_, environment_.dialogs,
+        files::FileCommands::Window{[this] { return options().language; },
+                                    [this](const model::Text& caption) { setCaption(caption); },
+                                    [this] { behaviour_->recalculateAll(); }});
     sheet_.setText(Field::CalendarTotal,
                    fromEditorText(textBox(Field::CalendarTotal)->toPlainText()));
     sheet_.setText(Field::PreferentialTotal, u"00-00-00");
@@ -252,6 +257,8 @@ void MainForm::connectHandlers() {
     onClick("DelStr", [this] { rowCommands_->deleteRow(); });
     onClick("SelPeriod", [this] { inputModes_->SelPeriod_Click(); });
     onClick("SelInterval", [this] { inputModes_->SelInterval_Click(); });
+    onClick("SaveFile", [this] { fileCommands_->SaveFile_Click(); });
+    onClick("OpenFile", [this] { fileCommands_->OpenFile_Click(); });
     onClick("dayout", [this] { dayout_Click(*this); });
     onClick("kof05", [this] { kof05_Click(*this); });
     onClick("gragd", [this] { gragd_Click(*this); });

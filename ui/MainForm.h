@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "SettingsStore.h"
 #include "Twips.h"
+#include "files/FileCommands.h"
 #include "model/Worksheet.h"
 #include "worksheet/FieldBehaviour.h"
 #include "worksheet/InputModes.h"
@@ -51,6 +52,7 @@ public:
     worksheet::FieldBehaviour& behaviour() { return *behaviour_; }
     worksheet::RowCommands& rowCommands() { return *rowCommands_; }
     worksheet::InputModes& inputModes() { return *inputModes_; }
+    files::FileCommands& fileCommands() { return *fileCommands_; }
     const Twips& twips() const { return twips_; }
     SettingsStore& settings() const { return environment_.settings; }
 
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<worksheet::FieldBehaviour> behaviour_;
     std::unique_ptr<worksheet::RowCommands> rowCommands_;
     std::unique_ptr<worksheet::InputModes> inputModes_;
+    std::unique_ptr<files::FileCommands> fileCommands_;
     bool mirroring_ = false;
     bool unloaded_ = false;
     model::EnterpriseType enterpriseType_ = model::EnterpriseType::Civil;

@@ -9,6 +9,13 @@ public:
     void showPeriodError(QWidget* parent) override;
     std::optional<model::Text> editNote(QWidget* parent, const model::Text& note,
                                         model::UiLanguage language) override;
+
+    std::optional<QString> chooseSavePath(const QString& fileName) override;
+    std::optional<QString> chooseOpenPath(const QString& fileName) override;
+    Overwrite askOverwrite(const QString& path) override;
+    void showCannotSave() override;
+    void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) override;
+    void showFileNotFound() override;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ScriptedFileDialogs.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
 #include "ui/SettingsStore.h"
@@ -31,7 +32,7 @@ public:
 };
 
 // Answers the modal windows in advance and counts them.
-class ScriptedDialogs : public ui::Dialogs {
+class ScriptedDialogs : public ScriptedFileDialogsOf<ui::Dialogs> {
 public:
     int periodErrors = 0;
     std::optional<model::Text> nextNote;

@@ -1,0 +1,87 @@
+#include "FileCommands.h"
+
+#include "WorksheetFile.h"
+#include "worksheet/RowCommands.h"
+
+#include <QFileInfo>
+
+namespace files {
+
+using model::Field;
+
+QString pathInForce(const QString& chosen) {
+    return chosen.contains(u'.') ? chosen : chosen + QStringLiteral(".pzm");
+}
+
+namespace {
+
+// A file that exists but cannot be read counts as not existing: no question.
+bool existsReadable(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && info.isReadable();
+}
+
+} // namespace
+
+void FileCommands::showPathInCaption(const QString& path) {
+    window_.setCaption(worksheet::applicationTitle(window_.language()) + u' ' +
+                       path.toStdU16String());
+}
+
+void FileCommands::SaveFile_Click() {
+    QString path;
+    for (;;) {
+        std::optional<QString> chosen = dialogs_.chooseSavePath(fileName_);
+        if (!chosen) {
+            showPathInCaption({});
+            return;
+        }
+        fileName_ = *chosen;
+        path = pathInForce(*chosen);
+        if (!existsReadable(path))
+            break;
+        const FileDialogs::Overwrite answer = dialogs_.askOverwrite(path);
+        if (answer == FileDialogs::Overwrite::Cancel)
+            return;
+        if (answer == FileDialogs::Overwrite::Yes)
+            break;
+    }
+    if (std::vector<UnsavableCharacter> found = findUnsavableCharacters(sheet_); !found.empty()) {
+        dialogs_.showUnsavableCharacters(found);
+        return;
+    }
+    if (!writeWorksheetFile(path, sheet_)) {
+        dialogs_.showCannotSave();
+        return;
+    }
+    showPathInCaption(path);
+}
+
+void FileCommands::storeContent(const WorksheetFileContent& content) {
+    sheet_.setText(Field::EmployeeName, content.employeeName);
+    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+        const WorksheetFileRow& row = content.rows[static_cast<std::size_t>(i)];
+        sheet_.setText(Field::Note, i, row.note);
+        sheet_.setText(Field::StartDate, i, row.startDate);
+        sheet_.setText(Field::EndDate, i, row.endDate);
+        sheet_.setText(Field::Coefficient, i, row.coefficient);
+    }
+}
+
+void FileCommands::OpenFile_Click() {
+    QString path;
+    if (std::optional<QString> chosen = dialogs_.chooseOpenPath(fileName_)) {
+        fileName_ = *chosen;
+        path = pathInForce(*chosen);
+        std::optional<WorksheetFileContent> content = readWorksheetFile(path);
+        if (!content) {
+            dialogs_.showFileNotFound();
+            return;
+        }
+        storeContent(*content);
+    }
+    showPathInCaption(path);
+    window_.recalculateAll();
+}
+
+} // namespace files

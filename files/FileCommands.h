@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FileDialogs.h"
+#include "WorksheetFileFormat.h"
+#include "model/Options.h"
+#include "model/Worksheet.h"
+
+#include <QString>
+#include <functional>
+
+namespace files {
+
+// The save and open commands. One remembered file name serves both dialogs;
+// after either command the caption shows the title and the path in force.
+class FileCommands {
+public:
+    struct Window {
+        std::function<model::UiLanguage()> language;
+        std::function<void(const model::Text&)> setCaption;
+        std::function<void()> recalculateAll;
+    };
+
+    FileCommands(model::Worksheet& sheet, FileDialogs& dialogs, Window window)
+        : sheet_(sheet), dialogs_(dialogs), window_(std::move(window)) {}
+
+    void SaveFile_Click();
+    void OpenFile_Click();
+
+private:
+    void showPathInCaption(const QString& path);
+    void storeContent(const WorksheetFileContent& content);
+
+    model::Worksheet& sheet_;
+    FileDialogs& dialogs_;
+    Window window_;
+    QString fileName_;
+};
+
+// The path with ".pzm" added when it holds no full stop anywhere, folders included.
+QString pathInForce(const QString& chosen);
+
+} // namespace files

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "UnsavableCharacters.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace files {
+
+// The questions and messages of the save and open commands, answered by the
+// window (or a test).
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    enum class Overwrite { Yes, No, Cancel };
+
+    // The platform's dialogs with the filter "pzm" (*.pzm, preselected) and
+    // "Все файлы" (*.*), starting with fileName; nothing when cancelled.
+    virtual std::optional<QString> chooseSavePath(const QString& fileName) = 0;
+    virtual std::optional<QString> chooseOpenPath(const QString& fileName) = 0;
+    // "Файл <path> существует. Заменить новым файлом?", Yes being the default.
+    virtual Overwrite askOverwrite(const QString& path) = 0;
+    // "Сохранение не возможно".
+    virtual void showCannotSave() = 0;
+    // Tells which characters a file cannot hold, before anything is written.
+    virtual void showUnsavableCharacters(const std::vector<UnsavableCharacter>& found) = 0;
+    // "Файл не найден".
+    virtual void showFileNotFound() = 0;
+};
+
+} // namespace files

@@ -1,0 +1,138 @@
+#include "files/FileCommands.h"
+
+#include "FileFixture.h"
+#include "support/ScriptedFileDialogs.h"
+#include "support/Utf8.h"
+
+using files::FileDialogs;
+using model::Field;
+
+namespace {
+
+using ScriptedFileDialogs = ScriptedFileDialogsOf<files::FileDialogs>;
+
+class FileCommandsTest : public FileFixture {
+protected:
+    model::Worksheet sheet;
+    ScriptedFileDialogs dialogs;
+    model::UiLanguage language = model::UiLanguage::Russian;
+    model::Text caption = u"unchanged";
+    int recalculations = 0;
+    files::FileCommands commands{sheet,
+                                 dialogs,
+                                 {[this] { return language; },
+                                  [this](const model::Text& t) { caption = t; },
+                                  [this] { ++recalculations; }}};
+
+    void fillRow(int row) {
+        sheet.setText(Field::StartDate, row, u"01.01.2000");
+        sheet.setText(Field::EndDate, row, u"01.01.2001");
+        sheet.setText(Field::Coefficient, row, u"1.5");
+        sheet.setText(Field::Note, row, u"Завод\r\nинженер");
+    }
+};
+
+TEST(PathInForce, AddsTheExtensionOnlyWhenThePathHasNoFullStop) {
+    EXPECT_EQ(files::pathInForce("/home/k/ivanov"), "/home/k/ivanov.pzm");
+    EXPECT_EQ(files::pathInForce("/home/k/ivanov.txt"), "/home/k/ivanov.txt");
+    EXPECT_EQ(files::pathInForce("/home/k.d/ivanov"), "/home/k.d/ivanov");
+}
+
+TEST_F(FileCommandsTest, SaveAddsTheExtensionAndShowsThePath) {
+    fillRow(0);
+    dialogs.paths = {pathOf("ivanov")};
+    commands.SaveFile_Click();
+    EXPECT_TRUE(QFile::exists(pathOf("ivanov.pzm")));
+    EXPECT_EQ(utf8(caption), "Тарвелон " + pathOf("ivanov.pzm").toStdString());
+    EXPECT_EQ(utf8(sheet.row(0).note), "Завод\r\nинженер");
+}
+
+TEST_F(FileCommandsTest, CancelledSaveWritesNothingAndLeavesTheBareTitle) {
+    language = model::UiLanguage::Ukrainian;
+    dialogs.paths = {std::nullopt};
+    commands.SaveFile_Click();
+    EXPECT_EQ(utf8(caption), "Тарвелин ");
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+TEST_F(FileCommandsTest, OverwriteQuestionAnswers) {
+    const QString path = pathOf("old.pzm");
+    put(path, "old content");
+    fillRow(0);
+
+    dialogs.paths = {path};
+    dialogs.overwriteAnswers = {FileDialogs::Overwrite::Cancel};
+    commands.SaveFile_Click();
+    EXPECT_EQ(bytesOf(path), "old content");
+    EXPECT_EQ(utf8(caption), "unchanged");
+
+    // No shows the dialog again with the chosen name filled in.
+    dialogs.paths = {path, path};
+    dialogs.overwriteAnswers = {FileDialogs::Overwrite::No, FileDialogs::Overwrite::Yes};
+    dialogs.offeredNames.clear();
+    commands.SaveFile_Click();
+    EXPECT_EQ(dialogs.offeredNames, QStringList({path, path}));
+    EXPECT_EQ(dialogs.overwriteQuestions.size(), 3);
+    EXPECT_EQ(bytesOf(path), saved(sheet));
+}
+
+TEST_F(FileCommandsTest, FailedSaveIsReportedAndTheCaptionStays) {
+    dialogs.paths = {pathOf("missing/folder/file.pzm")};
+    commands.SaveFile_Click();
+    EXPECT_EQ(dialogs.cannotSave, 1);
+    EXPECT_EQ(utf8(caption), "unchanged");
+}
+
+TEST_F(FileCommandsTest, UnsavableCharactersAreToldBeforeAnythingIsWritten) {
+    const QString path = pathOf("old.pzm");
+    put(path, "old content");
+    sheet.setText(Field::Note, 3, u"\u4e2d");
+    dialogs.paths = {path};
+    dialogs.overwriteAnswers = {FileDialogs::Overwrite::Yes};
+    commands.SaveFile_Click();
+    ASSERT_EQ(dialogs.unsavable.size(), 1u);
+    EXPECT_EQ(dialogs.unsavable[0].row, 3);
+    EXPECT_EQ(bytesOf(path), "old content");
+    EXPECT_EQ(dialogs.cannotSave, 0);
+}
+
+TEST_F(FileCommandsTest, OpenReplacesTextsAndNotesThenRecalculates) {
+    fillRow(2);
+    sheet.setText(Field::EmployeeName, u"Иванов");
+    dialogs.paths = {pathOf("a")};
+    commands.SaveFile_Click();
+
+    sheet.setText(Field::Note, 5, u"stale");
+    sheet.setText(Field::StartDate, 2, u"");
+    sheet.setText(Field::EmployeeName, u"");
+    dialogs.paths = {pathOf("a")};
+    commands.OpenFile_Click();
+    EXPECT_EQ(dialogs.offeredNames.back(), pathOf("a"));
+    EXPECT_EQ(utf8(sheet.employeeName()), "Иванов");
+    EXPECT_EQ(utf8(sheet.row(2).startDate), "01.01.2000");
+    EXPECT_EQ(utf8(sheet.row(2).note), "Завод\r\nинженер");
+    EXPECT_TRUE(sheet.row(5).note.empty());
+    EXPECT_EQ(recalculations, 1);
+    EXPECT_EQ(utf8(caption), "Тарвелон " + pathOf("a.pzm").toStdString());
+}
+
+TEST_F(FileCommandsTest, OpeningAMissingFileChangesNothing) {
+    fillRow(0);
+    dialogs.paths = {pathOf("nothing.pzm")};
+    commands.OpenFile_Click();
+    EXPECT_EQ(dialogs.notFound, 1);
+    EXPECT_EQ(utf8(sheet.row(0).startDate), "01.01.2000");
+    EXPECT_EQ(utf8(caption), "unchanged");
+    EXPECT_EQ(recalculations, 0);
+}
+
+TEST_F(FileCommandsTest, CancelledOpenKeepsTheWorksheetAndRecalculates) {
+    fillRow(0);
+    dialogs.paths = {std::nullopt};
+    commands.OpenFile_Click();
+    EXPECT_EQ(utf8(sheet.row(0).note), "Завод\r\nинженер");
+    EXPECT_EQ(utf8(caption), "Тарвелон ");
+    EXPECT_EQ(recalculations, 1);
+}
+
+} // namespace

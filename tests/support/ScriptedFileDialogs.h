@@ -1,0 +1,43 @@
+#pragma once
+
+#include "files/FileDialogs.h"
+
+#include <QStringList>
+#include <deque>
+
+// Answers the file commands' dialogs from a script and records what they showed.
+// Base is files::FileDialogs or a seam that includes it.
+template <class Base> class ScriptedFileDialogsOf : public Base {
+public:
+    using Overwrite = files::FileDialogs::Overwrite;
+
+    std::deque<std::optional<QString>> paths;
+    std::deque<Overwrite> overwriteAnswers;
+    QStringList offeredNames;
+    QStringList overwriteQuestions;
+    int cannotSave = 0;
+    int notFound = 0;
+    std::vector<files::UnsavableCharacter> unsavable;
+
+    std::optional<QString> chooseSavePath(const QString& name) override { return next(name); }
+    std::optional<QString> chooseOpenPath(const QString& name) override { return next(name); }
+    Overwrite askOverwrite(const QString& path) override {
+        overwriteQuestions << path;
+        Overwrite answer = overwriteAnswers.front();
+        overwriteAnswers.pop_front();
+        return answer;
+    }
+    void showCannotSave() override { ++cannotSave; }
+    void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) override {
+        unsavable = found;
+    }
+    void showFileNotFound() override { ++notFound; }
+
+private:
+    std::optional<QString> next(const QString& name) {
+        offeredNames << name;
+        std::optional<QString> path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+};
