@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libboost-dev
-  qt6-base-dev libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 packages+=("$@")
