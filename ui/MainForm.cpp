@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "Composition.h"
+#include "HelpMenu.h"
 #include "InterfaceLanguage.h"
 #include "LineBreaks.h"
 #include "NoteMarker.h"
@@ -267,6 +268,11 @@ void MainForm::connectHandlers() {
     onClick("Ukraine", [this] { Ukraine_Click(*this); });
     onClick("monit640", [this] { monit640_Click(*this); });
     onClick("Monit600", [this] { monit600_Click(*this); });
+    onClick("MyContestHelp", [] { MyContestHelp_Click(); });
+    onClick("HelpOnline", [this] { HelpOnline_Click(environment_.addresses); });
+    onClick("MyAbout", [this] {
+        MyAbout_Click(this, enterpriseType_, options().language, environment_.addresses);
+    });
     connect(static_cast<QPushButton*>(control("Command1")), &QPushButton::clicked, this,
             [this] { rowCommands_->insertRow(); });
     connect(static_cast<QPushButton*>(control("Command2")), &QPushButton::clicked, this,

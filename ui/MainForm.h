@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressOpener.h"
 #include "Dialogs.h"
 #include "SettingsStore.h"
 #include "Twips.h"
@@ -30,12 +31,13 @@ class NoteMarker;
 class RowLineEdit;
 
 // What the window needs from outside: the settings, the modal windows, the
-// clock and the screen.
+// clock, the screen and the opener of web and mail addresses.
 struct Environment {
     SettingsStore& settings;
     Dialogs& dialogs;
     std::function<QDate()> today = [] { return QDate::currentDate(); };
     QSize screenPixels;
+    AddressOpener& addresses = desktopAddressOpener();
 };
 
 // The working window. It owns the worksheet; its fields mirror the worksheet's

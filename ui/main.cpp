@@ -1,4 +1,5 @@
 #include "MainForm.h"
+#include "ProgramIcon.h"
 #include "QtDialogs.h"
 #include "QtSettingsStore.h"
 #include "StartUp.h"
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ui::installSystemTranslations(app);
+    app.setWindowIcon(ui::programIcon());
 
     ui::QtSettingsStore settings;
     ui::QtDialogs dialogs;

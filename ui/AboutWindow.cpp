@@ -1,0 +1,218 @@
+#include "AboutWindow.h"
+
+#include "AddressOpener.h"
+#include "BuildInfo.h"
+#include "Fonts.h"
+#include "ProgramIcon.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <cmath>
+#include <functional>
+
+namespace ui {
+
+namespace {
+
+using model::EnterpriseType;
+using model::UiLanguage;
+
+constexpr int left = 5955, top = 2610;
+constexpr int windowWidth = 6975, windowHeight = 6330;
+
+const QColor plainColour(128, 255, 255);
+const QColor linkColour(255, 255, 0);
+
+constexpr FontSpec titleFont{Face::CourierNew, 15.75, true};
+constexpr FontSpec textFont{Face::CourierNew, 9.75, true};
+constexpr FontSpec descriptionFont{Face::CourierNew, 9.75, false, true};
+constexpr FontSpec platformFont{Face::CourierNew, 12, true};
+constexpr FontSpec linkFont{Face::MsSansSerif, 8.25, true, false, true};
+
+enum class Kind { Plain, Link, Picture };
+// Where a link leads; Nowhere for the plain texts.
+enum class Target { Nowhere, ProgramSite, AuthorSite, Mail };
+
+struct AboutControl {
+    const char* name;
+    Kind kind;
+    int left, top, width, height;
+    const char16_t* text;
+    FontSpec font;
+    Target target = Target::Nowhere;
+    // Centred and wrapped in the size given; the other texts take the size of their text.
+    bool fixedSize = false;
+    const char16_t* tooltip = u"Нажми сюда.";
+};
+
+constexpr char16_t description[] =
+    u"Программа предназначена для помощи работнику отдела кадров при расчете стажа работы "
+    u"(выслуги лет) сотрудника. Программа может быть применена как для расчета стажа "
+    u"сотрудника на гражданском предприятии, так и для расчета выслуги лет военнослужащих, "
+    u"сотрудников ВС, МВД, МЧС, ФСБ и приравненных к ним категорий.";
+
+constexpr AboutControl controls[] = {
+    {"lblProductName", Kind::Plain, 1200, 540, 4290, 345, u"", titleFont, Target::Nowhere, true},
+    {"Label1(0)", Kind::Plain, 840, 1200, 1800, 240, u"Автор программы", textFont},
+    {"lblCompanyProduct", Kind::Plain, 2520, 1440, 3600, 240, build::authorName, textFont},
+    {"Label1(1)", Kind::Plain, 840, 1680, 3120, 240, u"Перевод на украинский язык", textFont},
+    {"Label1(2)", Kind::Plain, 2520, 1920, 3360, 240, build::translatorName, textFont},
+    {"Image1", Kind::Picture, 720, 2280, 1740, 600, u"", textFont, Target::ProgramSite, true},
+    {"Label5(0)", Kind::Link, 2640, 2280, 2175, 195, build::programSiteUrl, linkFont,
+     Target::ProgramSite},
+    {"Label5(1)", Kind::Link, 2640, 2640, 2295, 195, build::authorSiteUrl, linkFont,
+     Target::AuthorSite},
+    {"Label4", Kind::Plain, 540, 3000, 6015, 1815, description, descriptionFont, Target::Nowhere,
+     true},
+    {"Label2", Kind::Plain, 1320, 5040, 4500, 270, u"for Windows 95/98/NT/ME/Y2K/XP", platformFont},
+    {"Label3(0)", Kind::Plain, 1560, 5460, 2040, 240, build::placeDateLine, textFont},
+    {"lblVersion", Kind::Plain, 3720, 5460, 840, 240, u"", textFont},
+    {"label6", Kind::Link, 2880, 5880, 1260, 195, build::contactMail, linkFont, Target::Mail, false,
+     u"По всем вопросам, для внесения предложений для критики и по другим вопросам пишите по "
+     u"этому адресу."},
+};
+
+QUrl address(Target target) {
+    switch (target) {
+    case Target::ProgramSite:
+        return QUrl(QString::fromUtf16(build::programSiteUrl));
+    case Target::AuthorSite:
+        return QUrl(QString::fromUtf16(build::authorSiteUrl));
+    case Target::Mail:
+        return QUrl(QStringLiteral("mailto:") + QString::fromUtf16(build::contactMail));
+    case Target::Nowhere:
+        break;
+    }
+    return {};
+}
+
+// Takes its clicks itself, so that they do not reach the window and close it.
+class LinkLabel : public QLabel {
+public:
+    LinkLabel(QWidget* parent, std::function<void()> onClick)
+        : QLabel(parent), onClick_(std::move(onClick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+// Twips to pixels, halves rounded to the even number (the default rounding mode).
+int pixelsHalfEven(int twips, double twipsPerPixel) {
+    return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
+}
+
+void restoreArrowPointer() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+QString aboutTitle(EnterpriseType type, UiLanguage language) {
+    if (type == EnterpriseType::Civil)
+        return QStringLiteral("Расчет стажа работы");
+    return language == UiLanguage::Russian ? QStringLiteral("Тарвелон")
+                                           : QStringLiteral("Тарвелин");
+}
+
+QString versionLine() {
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(build::versionMajor)
+        .arg(build::versionMinor)
+        .arg(build::versionPatch);
+}
+
+AboutWindow::AboutWindow(QWidget* owner, EnterpriseType type, UiLanguage language,
+                         AddressOpener& addresses)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), addresses_(addresses) {
+    setObjectName("frmAbout");
+    setModal(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Highlight));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    const Twips twips(screen()->logicalDotsPerInch());
+    move(twips.toPixels(left), twips.toPixels(top));
+
+    for (const AboutControl& c : controls) {
+        QLabel* label = nullptr;
+        if (c.kind == Kind::Plain) {
+            label = new QLabel(this);
+        } else {
+            const QUrl target = address(c.target);
+            label = new LinkLabel(this, [this, target] { addresses_.open(target); });
+            label->setCursor(Qt::PointingHandCursor);
+            label->setToolTip(QString::fromUtf16(c.tooltip));
+        }
+        label->setObjectName(c.name);
+        label->setFont(makeFont(c.font));
+        QPalette lp = label->palette();
+        lp.setColor(QPalette::WindowText, c.kind == Kind::Link ? linkColour : plainColour);
+        label->setPalette(lp);
+        label->setGeometry(twips.rect(c.left, c.top, c.width, c.height));
+        if (c.kind == Kind::Picture) {
+            // The icon keeps its proportions inside the picture's place.
+            const int side = label->height();
+            label->setPixmap(programPicture({side, side}));
+            label->setAlignment(Qt::AlignCenter);
+        } else {
+            label->setText(QString::fromUtf16(c.text));
+        }
+        if (c.fixedSize && c.kind == Kind::Plain) {
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setWordWrap(true);
+        } else if (!c.fixedSize) {
+            label->adjustSize();
+        }
+    }
+    Form_Load(type, language);
+}
+
+AboutWindow::~AboutWindow() {
+    Form_Unload();
+}
+
+QWidget* AboutWindow::control(const QString& name) const {
+    return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void AboutWindow::Form_Load(EnterpriseType type, UiLanguage language) {
+    static_cast<QLabel*>(control("lblProductName"))->setText(aboutTitle(type, language));
+
+    // The ellipse inscribed in the window's rectangle; nothing outside it is
+    // drawn or takes a click.
+    const double perPixel = 1440.0 / screen()->logicalDotsPerInch();
+    const int w = pixelsHalfEven(windowWidth, perPixel);
+    const int h = pixelsHalfEven(windowHeight, perPixel);
+    setFixedSize(w, h);
+    setMask(QRegion(0, 0, w, h, QRegion::Ellipse));
+
+    auto* version = static_cast<QLabel*>(control("lblVersion"));
+    version->setText(versionLine());
+    version->adjustSize();
+    restoreArrowPointer();
+}
+
+void AboutWindow::Form_Unload() {
+    restoreArrowPointer();
+}
+
+void AboutWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        close();
+}
+
+} // namespace ui

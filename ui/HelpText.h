@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// The fixed help text, lines separated by carriage return and line feed.
+QString helpText();
+
+} // namespace ui
