@@ -8,6 +8,7 @@ packages=(
   libboost-dev
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
+  cups printer-driver-cups-pdf poppler-utils
 )
 packages+=("$@")
 
