@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/RecordingAddressOpener.h"
 #include "support/ScriptedFileDialogs.h"
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
@@ -50,8 +51,8 @@ public:
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<ui::MainForm>(
-            ui::Environment{settings, dialogs, [] { return QDate(2026, 12, 19); }, screen});
+        form = std::make_unique<ui::MainForm>(ui::Environment{
+            settings, dialogs, [] { return QDate(2026, 12, 19); }, screen, addresses});
         form->Form_Load();
         form->show();
         form->activateWindow();
@@ -67,5 +68,6 @@ protected:
     QSize screen{1024, 768};
     MemorySettings settings;
     ScriptedDialogs dialogs;
+    RecordingAddressOpener addresses;
     std::unique_ptr<ui::MainForm> form;
 };

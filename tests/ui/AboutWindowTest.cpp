@@ -1,0 +1,145 @@
+#include "ui/AboutWindow.h"
+
+#include "BuildInfo.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+using model::EnterpriseType;
+using model::UiLanguage;
+
+std::string shown(const ui::AboutWindow& about, const char* name) {
+    return static_cast<QLabel*>(about.control(name))->text().toStdString();
+}
+
+class AboutWindowTest : public WindowFixture {
+protected:
+    // Presses Ctrl+H and runs `inside` while the About window is up; the
+    // window is closed by a click on its surface if `inside` left it open.
+    void withAboutFromMenu(const std::function<void(ui::AboutWindow&)>& inside) {
+        bool ran = false;
+        QTimer opened; // stopped with this function, should the window not open
+        opened.setSingleShot(true);
+        QObject::connect(&opened, &QTimer::timeout, [&] {
+            auto* about = dynamic_cast<ui::AboutWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(about, nullptr) << "no modal About window";
+            ran = true;
+            window = about;
+            inside(*about);
+            if (about->isVisible())
+                about->close();
+        });
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        opened.start(0);
+        QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+        EXPECT_TRUE(ran);
+    }
+
+    // An About window of its own, shown without a modal loop.
+    std::unique_ptr<ui::AboutWindow> shownAbout() {
+        auto about = std::make_unique<ui::AboutWindow>(form.get(), EnterpriseType::Civil,
+                                                       UiLanguage::Russian, addresses);
+        about->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(about.get()));
+        return about;
+    }
+
+    QPointer<ui::AboutWindow> window;
+};
+
+TEST_F(AboutWindowTest, TitleLineFollowsEnterpriseTypeAndLanguage) {
+    struct Case {
+        const char* typeItem;
+        const char* languageItem;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"gragd", "Russian", "Расчет стажа работы"},
+        {"gragd", "Ukraine", "Расчет стажа работы"},
+        {"Sila", "Russian", "Тарвелон"},
+        {"Sila", "Ukraine", "Тарвелин"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typeItem) + " " + c.languageItem);
+        form->menuItem(c.typeItem)->trigger();
+        form->menuItem(c.languageItem)->trigger();
+        withAboutFromMenu(
+            [&](ui::AboutWindow& about) { EXPECT_EQ(shown(about, "lblProductName"), c.title); });
+    }
+}
+
+TEST_F(AboutWindowTest, ModalVersionLineArrowPointerAndDestroyedWhenClosed) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    withAboutFromMenu([&](ui::AboutWindow& about) {
+        EXPECT_TRUE(about.isModal());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(shown(about, "lblVersion"), "Version " BUILD_VERSION);
+        EXPECT_EQ(about.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+        QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(about.width() / 2, 10));
+        EXPECT_FALSE(about.isVisible());
+    });
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AboutWindowTest, LinksOpenTheirAddressAndLeaveTheWindowOpen) {
+    const QUrl programSite(QString::fromUtf16(ui::build::programSiteUrl));
+    const struct {
+        const char* control;
+        QUrl address;
+    } links[] = {
+        {"Image1", programSite},
+        {"Label5(0)", programSite},
+        {"Label5(1)", QUrl(QString::fromUtf16(ui::build::authorSiteUrl))},
+        {"label6", QUrl("mailto:" + QString::fromUtf16(ui::build::contactMail))},
+    };
+    auto about = shownAbout();
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.control);
+        addresses.opened.clear();
+        QWidget* control = about->control(link.control);
+        EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_TRUE(about->isVisible());
+        EXPECT_EQ(addresses.opened, QList<QUrl>{link.address});
+    }
+}
+
+TEST_F(AboutWindowTest, PlainTextsAndTheSurfaceCloseTheWindow) {
+    for (const char* name : {"lblProductName", "Label1(0)", "lblCompanyProduct", "Label1(1)",
+                             "Label1(2)", "Label4", "Label2", "Label3(0)", "lblVersion"}) {
+        SCOPED_TRACE(name);
+        auto about = shownAbout();
+        QTest::mouseClick(about->control(name), Qt::LeftButton);
+        EXPECT_FALSE(about->isVisible());
+    }
+    auto about = shownAbout();
+    const QPoint surface(about->width() / 2, 10);
+    ASSERT_EQ(about->childAt(surface), nullptr);
+    QTest::mouseClick(about.get(), Qt::LeftButton, {}, surface);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(addresses.opened.isEmpty());
+}
+
+TEST_F(AboutWindowTest, ShapeIsTheEllipseInscribedInTheWindow) {
+    auto about = shownAbout();
+    const QRegion shape = about->mask();
+    const int w = about->width(), h = about->height();
+    EXPECT_EQ(shape.boundingRect(), about->rect());
+    EXPECT_TRUE(shape.contains(QPoint(w / 2, h / 2)));
+    for (QPoint corner : {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h - 4)})
+        EXPECT_FALSE(shape.contains(corner)) << corner.x() << "," << corner.y();
+    // The ends of both axes belong to it.
+    for (QPoint edge :
+         {QPoint(w / 2, 1), QPoint(w / 2, h - 2), QPoint(1, h / 2), QPoint(w - 2, h / 2)})
+        EXPECT_TRUE(shape.contains(edge)) << edge.x() << "," << edge.y();
+}
+
+} // namespace
