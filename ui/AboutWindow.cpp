@@ -47,6 +47,8 @@ struct AboutControl {
     // Centred and wrapped in the size given; the other texts take the size of their text.
     bool fixedSize = false;
     const char16_t* tooltip = u"Нажми сюда.";
+    // Grows from the centre of its place, for a text that sits on the window's axis.
+    bool keepsCentre = false;
 };
 
 constexpr char16_t description[] =
@@ -73,7 +75,8 @@ constexpr AboutControl controls[] = {
     {"lblVersion", Kind::Plain, 3720, 5460, 840, 240, u"", textFont},
     {"label6", Kind::Link, 2880, 5880, 1260, 195, build::contactMail, linkFont, Target::Mail, false,
      u"По всем вопросам, для внесения предложений для критики и по другим вопросам пишите по "
-     u"этому адресу."},
+     u"этому адресу.",
+     true},
 };
 
 QUrl address(Target target) {
@@ -175,7 +178,10 @@ AboutWindow::AboutWindow(QWidget* owner, EnterpriseType type, UiLanguage languag
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
         } else if (!c.fixedSize) {
+            const QPoint centre = label->geometry().center();
             label->adjustSize();
+            if (c.keepsCentre)
+                label->move(centre.x() - label->width() / 2, label->y());
         }
     }
     Form_Load(type, language);
