@@ -28,6 +28,8 @@ struct NoDialogs : ui::Dialogs {
     void showCannotSave() override {}
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>&) override {}
     void showFileNotFound() override {}
+    std::optional<QString> choosePdfPath(QWidget*) override { return std::nullopt; }
+    void showPrintFailure(QWidget*) override {}
 };
 
 NoSettings settings;

@@ -22,6 +22,11 @@ public:
     // The note editor: the new note, or nothing when cancelled.
     virtual std::optional<model::Text> editNote(QWidget* parent, const model::Text& note,
                                                 model::UiLanguage language) = 0;
+    // Offered when the system has no printer: where to save the report as a
+    // PDF, or nothing when the clerk declines.
+    virtual std::optional<QString> choosePdfPath(QWidget* parent) = 0;
+    // The report could not be printed or saved.
+    virtual void showPrintFailure(QWidget* parent) = 0;
 };
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "LineBreaks.h"
 #include "NoteMarker.h"
 #include "OptionMenu.h"
+#include "PrintCommand.h"
 #include "RowLineEdit.h"
 #include "ScreenLayouts.h"
 #include "model/DateText.h"
@@ -260,6 +261,7 @@ void MainForm::connectHandlers() {
     onClick("SelInterval", [this] { inputModes_->SelInterval_Click(); });
     onClick("SaveFile", [this] { fileCommands_->SaveFile_Click(); });
     onClick("OpenFile", [this] { fileCommands_->OpenFile_Click(); });
+    onClick("StartPrint", [this] { StartPrint_Click(); });
     onClick("dayout", [this] { dayout_Click(*this); });
     onClick("kof05", [this] { kof05_Click(*this); });
     onClick("gragd", [this] { gragd_Click(*this); });
@@ -279,6 +281,8 @@ void MainForm::connectHandlers() {
             [this] { rowCommands_->deleteRow(); });
     connect(static_cast<QPushButton*>(control("Command3")), &QPushButton::clicked, this,
             [this] { Command3_Click(); });
+    connect(static_cast<QPushButton*>(control("Command4")), &QPushButton::clicked, this,
+            [this] { StartPrint_Click(); });
 }
 
 void MainForm::mirrorToWidget(Field field, int row) {
@@ -429,6 +433,11 @@ void MainForm::Raschet_Click() {
 }
 void MainForm::Command3_Click() {
     behaviour_->currentDateCommand();
+}
+
+void MainForm::StartPrint_Click() {
+    const calc::Options o = options();
+    PrintCommand(this, environment_.dialogs).run(sheet_, o.inputMode, o.language);
 }
 
 void MainForm::Exit1_Click() {

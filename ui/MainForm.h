@@ -73,6 +73,7 @@ public:
 
     void Raschet_Click();
     void Command3_Click();
+    void StartPrint_Click();
     void Exit1_Click();
     void Label5_Click(int row);
 

@@ -9,6 +9,8 @@ public:
     void showPeriodError(QWidget* parent) override;
     std::optional<model::Text> editNote(QWidget* parent, const model::Text& note,
                                         model::UiLanguage language) override;
+    std::optional<QString> choosePdfPath(QWidget* parent) override;
+    void showPrintFailure(QWidget* parent) override;
 
     std::optional<QString> chooseSavePath(const QString& fileName) override;
     std::optional<QString> chooseOpenPath(const QString& fileName) override;

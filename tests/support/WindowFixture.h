@@ -45,6 +45,22 @@ public:
         noteShown = note;
         return std::exchange(nextNote, std::nullopt);
     }
+
+    // Where the report goes as a PDF when there is no printer; nothing declines.
+    std::optional<QString> pdfPath;
+    int pdfOffers = 0;
+    int printFailures = 0;
+    // Whether the wait pointer was still up when the failure was shown.
+    bool waitCursorAtFailure = false;
+
+    std::optional<QString> choosePdfPath(QWidget*) override {
+        ++pdfOffers;
+        return pdfPath;
+    }
+    void showPrintFailure(QWidget*) override {
+        ++printFailures;
+        waitCursorAtFailure = QApplication::overrideCursor() != nullptr;
+    }
 };
 
 // The real window, loaded, shown and active so that focus events arrive.

@@ -1,0 +1,30 @@
+#include "QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+const QString printTitle = QStringLiteral("Печать");
+const QString noPrinterTitle = QStringLiteral("Принтер не найден. Сохранить отчет в файл PDF");
+const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
+const QString cannotPrint = QStringLiteral("Печать не возможна");
+
+} // namespace
+
+std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent) {
+    QFileDialog dialog(parent, noPrinterTitle, {}, pdfFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtDialogs::showPrintFailure(QWidget* parent) {
+    QMessageBox::warning(parent, printTitle, cannotPrint);
+}
+
+} // namespace ui
