@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include "BuildInfo.h"
 #include "support/WindowFixture.h"
 #include "ui/HelpText.h"
 
@@ -107,6 +108,14 @@ TEST_F(HelpWindowTest, OutlivesTheMainWindow) {
     destroyClosed();
     ASSERT_FALSE(help.isNull());
     EXPECT_TRUE(help->isVisible());
+}
+
+using HelpOnlineTest = WindowFixture;
+
+TEST_F(HelpOnlineTest, OpensTheOnlinePageAndNothingElse) {
+    form->menuItem("HelpOnline")->trigger();
+    EXPECT_EQ(addresses.opened, QList<QUrl>{QUrl(QString::fromUtf16(ui::build::helpOnlineUrl))});
+    EXPECT_TRUE(openHelpWindows().isEmpty());
 }
 
 } // namespace
