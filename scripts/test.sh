@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/setup-printer.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

@@ -10,7 +10,9 @@ namespace ui {
 
 namespace {
 
-bool printWaiting(const print::Report& report, QPrinter& printer) {
+// The job carries the employee's name, so the clerk finds it in the queue.
+bool printWaiting(const print::Report& report, const model::Worksheet& sheet, QPrinter& printer) {
+    printer.setDocName(QString::fromStdU16String(sheet.text(model::Field::EmployeeName, 0)));
     WaitCursor wait;
     return print::paintReport(report, printer);
 }
@@ -27,7 +29,7 @@ void PrintCommand::run(const model::Worksheet& sheet, model::InputMode mode,
     bool printed = false;
     if (!printerInfo.isNull()) {
         QPrinter printer(printerInfo, QPrinter::HighResolution);
-        printed = printWaiting(report, printer);
+        printed = printWaiting(report, sheet, printer);
     } else {
         const std::optional<QString> path = dialogs_.choosePdfPath(window_);
         if (!path)
@@ -35,7 +37,7 @@ void PrintCommand::run(const model::Worksheet& sheet, model::InputMode mode,
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*path);
-        printed = printWaiting(report, printer);
+        printed = printWaiting(report, sheet, printer);
     }
     if (!printed)
         dialogs_.showPrintFailure(window_);
