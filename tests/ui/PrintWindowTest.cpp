@@ -57,6 +57,10 @@ struct PrintCase {
     bool interval;
 };
 
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << c.start;
+}
+
 // Prints from the window through the system's default printer, the cups-pdf
 // queue that scripts/test.sh sets up, and reads back the PDF it writes. The
 // PostScript step in cups loses the text layer of the fonts, so the page is
@@ -118,6 +122,9 @@ TEST_P(PrintWindowTest, PrintsTheLayoutOfTheModeOnTheDefaultPrinter) {
 
 INSTANTIATE_TEST_SUITE_P(BothStarts, PrintWindowTest,
                          ::testing::Values(PrintCase{"StartPrint", false},
-                                           PrintCase{"Command4", true}));
+                                           PrintCase{"Command4", true}),
+                         [](const ::testing::TestParamInfo<PrintCase>& info) {
+                             return std::string(info.param.start);
+                         });
 
 } // namespace
