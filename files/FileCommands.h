@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FileDialogs.h"
-#include "WorksheetFileFormat.h"
+#include "files/format/WorksheetFileFormat.h"
 #include "model/Options.h"
 #include "model/Worksheet.h"
 

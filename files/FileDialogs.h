@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UnsavableCharacters.h"
+#include "files/format/UnsavableCharacters.h"
 
 #include <QString>
 #include <optional>

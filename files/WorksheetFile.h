@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorksheetFileFormat.h"
+#include "files/format/WorksheetFileFormat.h"
 
 #include <QString>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "files/TextEncoding.h"
-#include "files/WorksheetFileFormat.h"
+#include "files/format/TextEncoding.h"
+#include "files/format/WorksheetFileFormat.h"
 
 #include <cstdint>
 #include <cstdlib>

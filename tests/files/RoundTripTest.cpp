@@ -1,5 +1,5 @@
-#include "files/Windows1251.h"
-#include "files/WorksheetFileFormat.h"
+#include "files/format/Windows1251.h"
+#include "files/format/WorksheetFileFormat.h"
 #include "support/Utf8.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "files/UnsavableCharacters.h"
+#include "files/format/UnsavableCharacters.h"
 
-#include "files/Windows1251.h"
-#include "files/WorksheetFileFormat.h"
+#include "files/format/Windows1251.h"
+#include "files/format/WorksheetFileFormat.h"
 
 #include <gtest/gtest.h>
 

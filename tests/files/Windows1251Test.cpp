@@ -1,4 +1,4 @@
-#include "files/Windows1251.h"
+#include "files/format/Windows1251.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
