@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   cups printer-driver-cups-pdf poppler-utils
+  xvfb openbox xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
 )
 packages+=("$@")
 

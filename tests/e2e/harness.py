@@ -1,0 +1,493 @@
+"""Drive the running program through its real window.
+
+The program runs as its own process on a private X server (Xvfb) with the
+openbox window manager, a private D-Bus session and the accessibility bus.
+Controls are found through AT-SPI by their accessible names ("Начало периода,
+строка 1", "Итого льготная", menu items by caption without the "&"); keys and
+clicks are real X events sent with xdotool.
+
+Use it from a unittest module run by run.py, which starts one Desktop for the
+module and hands it to the tests as harness.desktop:
+
+    import unittest
+    import harness
+
+    class Example(harness.ProgramTest):
+        def test_one_row(self):
+            p = self.program            # started in setUp, own HOME and folder
+            p.click(harness.row_field("start", 1))
+            p.type("01.01.2000" "01.07.2000")
+            p.wait_text(harness.row_field("calendar", 1), "00-06-00")
+            p.menu("Правка", "Удалить")
+            box = p.wait_message_box()  # MessageBox: title, texts, buttons
+            box.answer("OK")            # clicks the button of that caption
+
+Register the module in tests/e2e/CMakeLists.txt. Every wait polls with a
+deadline and fails with what was seen instead; nothing sleeps blindly.
+Settings live in the test's own XDG_CONFIG_HOME (ProgramTest.settings_file),
+and CUPS_SERVER names a socket that does not exist, so no printer is found.
+"""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+DEADLINE = 10.0  # seconds any single wait may take before it fails
+SCREEN = "1024x768x24"
+
+pyatspi = None  # imported once the accessibility bus of the desktop is up
+desktop = None  # the Desktop of the running module, set by run.py
+
+ROW_COLUMNS = {
+    "start": "Начало периода",
+    "end": "Конец периода",
+    "coefficient": "Коэфф.",
+    "calendar": "Календарный",
+    "preferential": "Льготный",
+    "note": "Примечание",
+}
+
+
+def row_field(column, row, row_word="строка"):
+    """Accessible name of a row control; rows count from 1 as the clerk sees them."""
+    return f"{ROW_COLUMNS.get(column, column)}, {row_word} {row}"
+
+
+class NoDisplay(Exception):
+    """No X server could start here: the suite skips."""
+
+
+def wait_for(condition, what, deadline=DEADLINE, interval=0.02):
+    """Polls condition() until it returns something truthy; fails naming what."""
+    end = time.monotonic() + deadline
+    last_error = None
+    while True:
+        try:
+            value = condition()
+            if value:
+                return value
+        except Exception as error:  # the tree changes under our feet
+            last_error = error
+        if time.monotonic() > end:
+            detail = f" (last error: {last_error})" if last_error else ""
+            raise AssertionError(f"timed out after {deadline}s waiting for {what}{detail}")
+        time.sleep(interval)
+
+
+def _start(argv, env, log, **kwargs):
+    return subprocess.Popen(argv, env=env, stdout=log, stderr=log, start_new_session=True, **kwargs)
+
+
+def _stop(process):
+    """Ends a process we started, with the children it left in its group."""
+    if process is None or process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait(timeout=5)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
+
+
+class Desktop:
+    """Xvfb + openbox + D-Bus session + accessibility bus, torn down as a whole."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="e2e-desktop-")
+        self.log = open(os.path.join(self.root, "desktop.log"), "w")
+        self.processes = []
+        self.env = {k: v for k, v in os.environ.items() if not k.startswith(("DBUS_", "AT_SPI"))}
+        self.env.update(HOME=self.root, XDG_CONFIG_HOME=os.path.join(self.root, "config"),
+                        XDG_RUNTIME_DIR=self.root, NO_AT_BRIDGE="0", LANG="C.UTF-8")
+        self.env.pop("QT_QPA_PLATFORM", None)  # ctest runs the other tests offscreen
+
+    def start(self):
+        try:
+            self._start_x()
+            self._start_bus()
+            self._start_window_manager()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def _start_x(self):
+        if not shutil.which("Xvfb"):
+            raise NoDisplay("Xvfb is not installed (scripts/install-deps.sh installs it)")
+        read_end, write_end = os.pipe()
+        x = _start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten",
+                    "tcp", "-noreset"], self.env, self.log, pass_fds=(write_end,))
+        self.processes.append(x)
+        os.close(write_end)
+        number = b""
+        end = time.monotonic() + DEADLINE
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0.0, end - time.monotonic()))
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                os.close(read_end)
+                raise NoDisplay(f"Xvfb did not start (see {self.log.name})")
+            number += chunk
+        os.close(read_end)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+
+    def _start_bus(self):
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               env=self.env, stdout=subprocess.PIPE, stderr=self.log,
+                               start_new_session=True)
+        self.processes.append(bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        self.processes.append(_start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                     self.env, self.log))
+        # Atspi reads the session bus from the environment when it is imported.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+        wait_for(lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True).returncode == 0,
+            "the accessibility bus")
+        global pyatspi
+        import pyatspi as atspi_module
+        pyatspi = atspi_module
+
+    def _start_window_manager(self):
+        self.processes.append(_start(["openbox", "--sm-disable"], self.env, self.log))
+        wait_for(lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+            capture_output=True).stdout, "openbox")
+
+    def stop(self):
+        for process in reversed(self.processes):
+            _stop(process)
+        self.processes.clear()
+        self.log.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+    def screenshot(self, path):
+        """The whole screen as PNG, for a look when a test fails."""
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=False,
+                       capture_output=True)
+
+
+def _children(accessible):
+    try:
+        return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+    except Exception:
+        return []
+
+
+def _walk(accessible):
+    stack = [accessible]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        stack.extend(reversed(_children(node)))
+
+
+def _showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+class MessageBox:
+    """A message box of the program as the clerk sees it."""
+
+    def __init__(self, program, accessible):
+        self.program = program
+        self.accessible = accessible
+        self.title = accessible.name
+        nodes = list(_walk(accessible))
+        self.texts = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+        self._buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+        self.buttons = list(self._buttons)
+
+    def __repr__(self):
+        return f"MessageBox({self.title!r}, {self.texts!r}, {self.buttons!r})"
+
+    def answer(self, caption):
+        """Clicks the button of this caption and waits until the box has gone."""
+        if caption not in self._buttons:
+            raise AssertionError(f"{self!r} has no button {caption!r}")
+        self.program.click_accessible(self._buttons[caption])
+        wait_for(lambda: not self.program._is_open(self.accessible), f"{self!r} to close")
+
+
+class Program:
+    """One run of the program with its own HOME, settings and working folder."""
+
+    def __init__(self, executable, home, workdir=None, extra_env=None):
+        self.home = home
+        self.workdir = workdir or os.path.join(home, "work")
+        os.makedirs(self.workdir, exist_ok=True)
+        env = dict(desktop.env)
+        env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   CUPS_SERVER=os.path.join(home, "no-cups.sock"))
+        env.update(extra_env or {})
+        self.log = open(os.path.join(home, "program.log"), "w")
+        self.process = _start([executable], env, self.log, cwd=self.workdir)
+        self._index = {}
+        self.app = wait_for(self._find_app, "the program on the accessibility bus")
+        self.window = wait_for(self._main_window, "the main window to show")
+        wait_for(self._active, "the main window to become active")
+
+    # Finding things --------------------------------------------------------------
+
+    def _find_app(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with {self.process.returncode}")
+        for app in _children(pyatspi.Registry.getDesktop(0)):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def windows(self):
+        return [w for w in _children(self.app) if w is not None and _showing(w)]
+
+    def _main_window(self):
+        return next((w for w in self.windows() if w.getRole() == pyatspi.ROLE_FRAME), None)
+
+    def _active(self):
+        return self.window.getState().contains(pyatspi.STATE_ACTIVE)
+
+    def _is_open(self, accessible):
+        try:
+            return any(w == accessible for w in self.windows())
+        except Exception:
+            return False
+
+    def find(self, name, role=None, within=None):
+        """The showing control of this accessible name (and role), or None.
+
+        The main window's tree is walked once into an index of names and walked
+        again only when a name is missing, as after a language switch.
+        """
+        if within is not None:
+            return next((n for n in _walk(within) if self._is(n, name, role)), None)
+        for fresh in (False, True):
+            if fresh:
+                self._index = {}
+                for node in _walk(self.window):
+                    self._index.setdefault(node.name, []).append(node)
+            found = next((n for n in self._index.get(name, []) if self._is(n, name, role)), None)
+            if found is not None:
+                return found
+        return None
+
+    @staticmethod
+    def _is(node, name, role):
+        try:
+            return node.name == name and (role is None or node.getRole() == role) and \
+                _showing(node)
+        except Exception:
+            return False
+
+    def control(self, name, role=None, within=None):
+        return wait_for(lambda: self.find(name, role, within), f"a control named {name!r}")
+
+    # Reading ---------------------------------------------------------------------
+
+    def text(self, name):
+        """The text of a field, as shown."""
+        field = self.control(name)
+        text = field.queryText()
+        return text.getText(0, text.characterCount)
+
+    def wait_text(self, name, expected, deadline=DEADLINE):
+        seen = []
+
+        def matches():
+            seen[:] = [self.text(name)]
+            return seen[0] == expected
+
+        try:
+            wait_for(matches, f"{name!r} to read {expected!r}", deadline)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; it reads {seen[0] if seen else None!r}") from None
+
+    def focused(self):
+        """Accessible name of the control that has the keyboard focus."""
+        for node in _walk(self.window):
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node.name
+        return None
+
+    def wait_focus(self, name):
+        wait_for(lambda: self.focused() == name, f"the focus in {name!r}")
+
+    def title(self):
+        return self.window.name
+
+    # Acting ----------------------------------------------------------------------
+
+    def type(self, text):
+        """Types text as key presses into whatever has the focus."""
+        desktop.xdotool("type", "--delay", "4", "--", text)
+
+    def key(self, *keys):
+        """Presses keys such as "Return", "ctrl+o", "alt+Cyrillic_ef"."""
+        desktop.xdotool("key", "--delay", "20", "--", *keys)
+
+    def click_accessible(self, accessible):
+        x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        desktop.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                        "click", "1")
+
+    def click(self, name, role=None):
+        """Clicks the middle of a control; a field click also waits for its focus."""
+        target = self.control(name, role)
+        self.click_accessible(target)
+        if target.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and \
+                target.getState().contains(pyatspi.STATE_FOCUSABLE):
+            wait_for(lambda: target.getState().contains(pyatspi.STATE_FOCUSED),
+                     f"the focus in {name!r}")
+
+    def fill(self, name, text):
+        """Clicks a field, selects what it holds and types text over it."""
+        self.click(name)
+        self.key("ctrl+a")
+        self.type(text)
+
+    def menu(self, *path):
+        """Opens menus by caption with the mouse and clicks the last item."""
+        self.click(path[0], pyatspi.ROLE_MENU)
+        for caption in path[1:]:
+            item = wait_for(lambda c=caption: self._popup_item(c), f"the menu item {caption!r}")
+            self.click_accessible(item)
+
+    def _popup_item(self, caption):
+        for window in self.windows():
+            for node in _walk(window):
+                if node.name == caption and node.getRole() in (
+                        pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_CHECK_MENU_ITEM,
+                        pyatspi.ROLE_RADIO_MENU_ITEM) and _showing(node):
+                    return node
+        return None
+
+    def checked(self, *path):
+        """Whether the menu item at path carries a check mark (opens and closes the menus)."""
+        self.click(path[0], pyatspi.ROLE_MENU)
+        for caption in path[1:-1]:
+            self.click_accessible(wait_for(lambda c=caption: self._popup_item(c), caption))
+        item = wait_for(lambda: self._popup_item(path[-1]), path[-1])
+        state = item.getState().contains(pyatspi.STATE_CHECKED)
+        self.key("Escape")
+        for _ in path[1:-1]:
+            self.key("Escape")
+        wait_for(lambda: self._popup_item(path[-1]) is None, "the menus to close")
+        return state
+
+    # Message boxes and dialogs -----------------------------------------------------
+
+    def dialog(self, roles=None):
+        """A showing window of the program other than the main window, or None."""
+        roles = roles or (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+        return next((w for w in self.windows() if w.getRole() in roles), None)
+
+    def message_box(self):
+        alert = self.dialog((pyatspi.ROLE_ALERT,))
+        return MessageBox(self, alert) if alert is not None else None
+
+    def wait_message_box(self, deadline=DEADLINE):
+        return MessageBox(self, wait_for(lambda: self.dialog((pyatspi.ROLE_ALERT,)),
+                                         "a message box", deadline))
+
+    def answer_boxes_until(self, done, caption, deadline=DEADLINE):
+        """Answers every message box with caption until done() holds with no box up.
+
+        Returns the boxes answered, in order: the count is what a test checks.
+        """
+        answered = []
+
+        def step():
+            box = self.message_box()
+            if box is not None:
+                answered.append(box)
+                box.answer(caption)
+                return False
+            return done()
+
+        wait_for(step, "the command to finish", deadline)
+        return answered
+
+    def wait_file_dialog(self):
+        return wait_for(lambda: self.dialog((pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILE_CHOOSER)),
+                        "a file dialog")
+
+    def choose_file(self, path):
+        """Types path into the file dialog that is up and accepts it with Enter."""
+        dialog = self.wait_file_dialog()
+        wait_for(lambda: self._dialog_has_focus(dialog), "the file name field's focus")
+        self.key("ctrl+a")
+        self.type(path)
+        self.key("Return")
+        wait_for(lambda: not self._is_open(dialog), "the file dialog to close")
+
+    def _dialog_has_focus(self, dialog):
+        return any(n.getState().contains(pyatspi.STATE_FOCUSED) and
+                   n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) for n in _walk(dialog))
+
+    def dialog_field_text(self, dialog):
+        """The text of the focused field of a dialog (the file name of a file dialog)."""
+        for node in _walk(dialog):
+            if node.getState().contains(pyatspi.STATE_FOCUSED) and \
+                    node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+                text = node.queryText()
+                return text.getText(0, text.characterCount)
+        return None
+
+    def assert_no_message_box(self, quiet=0.5):
+        """Fails if a message box shows within quiet seconds of a state already reached."""
+        end = time.monotonic() + quiet
+        while time.monotonic() < end:
+            box = self.message_box()
+            if box is not None:
+                raise AssertionError(f"unexpected {box!r}")
+            time.sleep(0.02)
+
+    def close(self):
+        _stop(self.process)
+        self.log.close()
+
+
+class ProgramTest(unittest.TestCase):
+    """Starts the program before each test in a fresh HOME; ends it after."""
+
+    workdir_name = "work"
+
+    def setUp(self):
+        if desktop is None:
+            self.skipTest("no desktop: run the module through run.py")
+        self.home = tempfile.mkdtemp(prefix="e2e-home-")
+        self.addCleanup(shutil.rmtree, self.home, True)
+        self.program = self.start_program()
+
+    def start_program(self):
+        program = Program(os.environ["E2E_PROGRAM"], self.home,
+                          os.path.join(self.home, self.workdir_name))
+        self.addCleanup(program.close)
+        self.addCleanup(self._keep_screenshot)
+        return program
+
+    @property
+    def settings_file(self):
+        return os.path.join(self.home, "config", "Тарвелон.conf")
+
+    def _keep_screenshot(self):
+        folder = os.environ.get("E2E_SCREENSHOTS")  # set it to look at the screen a test left
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            desktop.screenshot(os.path.join(folder, self.id() + ".png"))

@@ -1,0 +1,66 @@
+"""A whole worksheet typed the way a clerk types it, every figure read back."""
+
+import unittest
+
+import harness
+from harness import row_field
+
+# Thirty chronological periods with every day and month borrow case among them:
+# (start, end, calendar result).
+PERIODS = [
+    (f"{(7 * i) % 28 + 1:02}.{(5 * i) % 12 + 1:02}.{1950 + 2 * i}",
+     f"{(11 * i) % 28 + 1:02}.{(7 * i + 3) % 12 + 1:02}.{1951 + 2 * i}")
+    for i in range(30)
+]
+# Rows given a coefficient of their own after typing, one for each method:
+# row -> (coefficient, preferential result worked out by hand; 394 x 1.25
+# = 492.5 days rounds up).
+COEFFICIENTS = {10: ("2", "01-06-16"), 20: ("1.5", "00-07-03"), 30: ("1.25", "01-04-13")}
+
+
+def days(date):
+    d, m, y = (int(part) for part in date.split("."))
+    return 360 * y + 30 * m + d
+
+
+def result(total_days):
+    return f"{total_days // 360:02}-{total_days % 360 // 30:02}-{total_days % 30:02}"
+
+
+def result_days(text):
+    y, m, d = (int(part) for part in text.split("-"))
+    return 360 * y + 30 * m + d
+
+
+def russian_total(total_days):
+    y, m, d = result(total_days).split("-")
+    return f"{y} лет           {m} месяцев  {d} дней"
+
+
+class TypedWorksheet(harness.ProgramTest):
+    def test_thirty_rows_give_every_result_and_both_totals(self):
+        p = self.program
+        p.click(row_field("start", 1))
+        # No clicks between rows: a complete date moves the focus on by itself.
+        p.type("".join(start + end for start, end in PERIODS))
+        calendar = [days(end) - days(start) for start, end in PERIODS]
+        for row, length in enumerate(calendar[:29], 1):
+            p.wait_text(row_field("calendar", row), result(length))
+            p.wait_text(row_field("coefficient", row), "1")
+        # Row 30's complete end date keeps the focus, so the row waits for it to leave.
+        p.wait_focus(row_field("end", 30))
+        self.assertEqual(p.text(row_field("calendar", 30)), "")
+        preferential = list(calendar)
+        for row, (coefficient, expected) in COEFFICIENTS.items():
+            p.fill(row_field("coefficient", row), coefficient)
+            preferential[row - 1] = result_days(expected)
+        p.click(row_field("start", 1))
+        p.wait_text(row_field("calendar", 30), result(calendar[29]))
+        for row, length in enumerate(preferential, 1):
+            p.wait_text(row_field("preferential", row), result(length))
+        p.wait_text("Итого календарная", russian_total(sum(calendar)))
+        p.wait_text("Итого льготная", russian_total(sum(preferential)))
+
+
+if __name__ == "__main__":
+    unittest.main()
