@@ -19,10 +19,10 @@ bool hasCompleteDates(const model::PeriodRow& r) {
 
 void Calculation::calculateCalendar(int row) {
     const model::PeriodRow& r = sheet_.row(row);
-    if (!hasCompleteDates(r))
+    if (isHeld(row) || !hasCompleteDates(r))
         return;
-    model::YmdDuration length = calendarLength(model::dateFields(r.startDate),
-                                               model::dateFields(r.endDate), host_.options().dayout);
+    model::YmdDuration length = calendarLength(
+        model::dateFields(r.startDate), model::dateFields(r.endDate), host_.options().dayout);
     if (length.years < 0)
         host_.showPeriodError();
     sheet_.setText(Field::CalendarResult, row, model::formatDuration(length));
@@ -30,6 +30,8 @@ void Calculation::calculateCalendar(int row) {
 }
 
 void Calculation::calculateRow(int row) {
+    if (isHeld(row))
+        return;
     if (!hasCompleteDates(sheet_.row(row))) {
         sheet_.setText(Field::PreferentialResult, row, {});
         sheet_.setText(Field::CalendarResult, row, {});

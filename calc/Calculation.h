@@ -3,6 +3,8 @@
 #include "CalculationHost.h"
 #include "model/Worksheet.h"
 
+#include <array>
+
 namespace calc {
 
 // The calculation of the worksheet: reads the row texts afresh every time and
@@ -19,11 +21,20 @@ public:
     void refreshPreferentialTotal(int row);
     void recalculateAll();
 
+    // A held row is left alone by calculateCalendar and calculateRow: its
+    // texts are being written one by one and are not yet a period. Holds
+    // nest; the holder calculates the row itself once it releases it.
+    void holdRow(int row) { ++holds_.at(static_cast<std::size_t>(row)); }
+    void releaseRow(int row) { --holds_.at(static_cast<std::size_t>(row)); }
+
 private:
+    bool isHeld(int row) const { return holds_.at(static_cast<std::size_t>(row)) > 0; }
+
     void showTotalsGroupInPeriodEntry(const Options& options);
 
     model::Worksheet& sheet_;
     CalculationHost& host_;
+    std::array<int, model::Worksheet::rowCount> holds_{};
 };
 
 } // namespace calc

@@ -5,10 +5,18 @@
 #include "model/Worksheet.h"
 
 #include <optional>
+#include <span>
 
 namespace worksheet {
 
 enum class DateField { None, Start, End };
+
+// New texts for one row: its start date, end date, coefficient and note (the
+// results in texts are not written; they are calculated).
+struct RowWrite {
+    int row;
+    model::PeriodRow texts;
+};
 
 // How the row fields react to typing and focus: the automatic focus moves,
 // the current-date shortcut, the current row, and when a row is recalculated.
@@ -20,6 +28,15 @@ public:
 
     void focusGained(model::Field field, int row);
     void focusLost(model::Field field, int row);
+
+    // Writes whole rows, the way a row command moves them or a restore puts a
+    // worksheet back: each text goes through the change handling (focus moves,
+    // shortcut scan), but no written row is calculated until every row of the
+    // list has its texts; then each is calculated once, in list order, with
+    // the totals refreshed. Pass all rows of one step in one call, e.g.
+    //     std::vector<RowWrite> writes{{3, row3Texts}, {4, {}}};
+    //     behaviour.writeRows(writes);
+    void writeRows(std::span<const RowWrite> writes);
 
     // Command3, TekData, Ctrl+D and the shortcut characters.
     void currentDateCommand();

@@ -1,5 +1,7 @@
 #include "RowCommands.h"
 
+#include <vector>
+
 namespace worksheet {
 
 using model::Field;
@@ -14,25 +16,22 @@ model::Text applicationTitle(model::UiLanguage language) {
     return language == model::UiLanguage::Ukrainian ? u"Тарвелин" : u"Тарвелон";
 }
 
-void RowCommands::writeRow(int row, const model::PeriodRow& texts) {
-    sheet_.setText(Field::StartDate, row, texts.startDate);
-    sheet_.setText(Field::EndDate, row, texts.endDate);
-    sheet_.setText(Field::Coefficient, row, texts.coefficient);
-    sheet_.setText(Field::Note, row, texts.note);
-}
-
 void RowCommands::insertRow() {
     const int current = behaviour_.currentRow();
+    std::vector<RowWrite> writes;
     for (int i = lastRow; i > current; --i)
-        writeRow(i, model::PeriodRow(sheet_.row(i - 1)));
-    writeRow(current, {});
+        writes.push_back({i, sheet_.row(i - 1)});
+    writes.push_back({current, {}});
+    behaviour_.writeRows(writes);
     behaviour_.refreshNoteMarkers();
 }
 
 void RowCommands::deleteRow() {
+    std::vector<RowWrite> writes;
     for (int i = behaviour_.currentRow(); i < lastRow; ++i)
-        writeRow(i, model::PeriodRow(sheet_.row(i + 1)));
-    writeRow(lastRow, {});
+        writes.push_back({i, sheet_.row(i + 1)});
+    writes.push_back({lastRow, {}});
+    behaviour_.writeRows(writes);
     behaviour_.refreshNoteMarkers();
 }
 

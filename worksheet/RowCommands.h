@@ -5,8 +5,8 @@
 namespace worksheet {
 
 // Insert row, delete row and new worksheet. They act at once, on the current
-// row, and move texts by plain writing: the change handling of each written
-// field recalculates the rows that receive texts.
+// row. Insert and delete move texts through the field behaviour's writeRows,
+// so each row that receives texts is calculated once they are all in place.
 class RowCommands {
 public:
     RowCommands(model::Worksheet& sheet, FieldBehaviour& behaviour, View& view)
@@ -17,8 +17,6 @@ public:
     void newWorksheet();
 
 private:
-    void writeRow(int row, const model::PeriodRow& texts);
-
     model::Worksheet& sheet_;
     FieldBehaviour& behaviour_;
     View& view_;

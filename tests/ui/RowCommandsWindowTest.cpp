@@ -26,6 +26,21 @@ TEST_F(RowCommandsWindowTest, InsertButtonMovesARowWithItsNote) {
     EXPECT_FALSE(form->noteMarker(0)->showsNote());
 }
 
+TEST_F(RowCommandsWindowTest, DeletingAmongValidPeriodsShowsNoPeriodError) {
+    field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
+    for (const char* date : {"01.01.2000", "01.07.2000", "15.03.2001", "10.11.2003", "01.09.2004",
+                             "31.12.2006", "10.01.2007", "05.05.2007", "01.02.2008", "28.02.2010"})
+        QTest::keyClicks(QApplication::focusWidget(), date);
+    ASSERT_EQ(field(Field::CalendarResult, 4)->text(), "02-00-27");
+    QTest::mouseClick(field(Field::StartDate, 2), Qt::LeftButton);
+    QTest::mouseClick(form->control("Command2"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.periodErrors, 0);
+    EXPECT_EQ(field(Field::StartDate, 2)->text(), "10.01.2007");
+    EXPECT_EQ(field(Field::CalendarResult, 2)->text(), "00-03-25");
+    EXPECT_EQ(field(Field::CalendarResult, 3)->text(), "02-00-27");
+    EXPECT_TRUE(field(Field::CalendarResult, 4)->text().isEmpty());
+}
+
 TEST_F(RowCommandsWindowTest, NewWorksheetHidesTheTotalsAndResetsTheCaption) {
     type(Field::StartDate, 0, "01.01.2000");
     QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");

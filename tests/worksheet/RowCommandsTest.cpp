@@ -89,6 +89,62 @@ TEST_F(RowCommandsTest, BeforeAnyFocusTheCommandsActOnRowZero) {
     EXPECT_EQ(utf8(sheet.row(0).note), "second");
 }
 
+// Rows that move must not be calculated half-moved: a new start date beside
+// the old end date looks like a reversed period. Delete pulls later periods
+// up over earlier ones, Insert pushes earlier ones down over later ones.
+TEST_F(RowCommandsTest, MovedValidRowsShowNoPeriodError) {
+    const std::pair<const char16_t*, const char16_t*> periods[] = {{u"01.01.2000", u"01.07.2000"},
+                                                                   {u"15.03.2001", u"10.11.2003"},
+                                                                   {u"01.09.2004", u"31.12.2006"},
+                                                                   {u"10.01.2007", u"05.05.2007"},
+                                                                   {u"01.02.2008", u"28.02.2010"}};
+    struct Case {
+        void (worksheet::RowCommands::*command)();
+        bool latestFirst;
+        int shift; // where the results of row i end up
+    };
+    for (const Case& c : {Case{&worksheet::RowCommands::deleteRow, false, -1},
+                          Case{&worksheet::RowCommands::insertRow, true, +1}}) {
+        SCOPED_TRACE(c.latestFirst ? "insert" : "delete");
+        commands.newWorksheet();
+        for (int i = 0; i < 5; ++i) {
+            const auto& [start, end] = periods[c.latestFirst ? 4 - i : i];
+            view.moveFocus(Field::StartDate, i);
+            view.typeKeys(start);
+            view.typeKeys(end);
+        }
+        std::vector<model::PeriodRow> before;
+        for (int i = 0; i < 6; ++i)
+            before.push_back(sheet.row(i));
+        const model::Text calendarTotal = sheet.calendarTotal();
+        view.moveFocus(Field::StartDate, 2);
+        view.periodErrors = 0;
+        (commands.*c.command)();
+        EXPECT_EQ(view.periodErrors, 0);
+        for (int i = 3; i < 5; ++i) {
+            const model::PeriodRow& moved = sheet.row(i + c.shift);
+            EXPECT_EQ(moved.calendarResult, before[static_cast<std::size_t>(i)].calendarResult);
+            EXPECT_EQ(moved.preferentialResult,
+                      before[static_cast<std::size_t>(i)].preferentialResult);
+        }
+        if (c.shift > 0) {
+            EXPECT_EQ(sheet.calendarTotal(), calendarTotal);
+        }
+    }
+}
+
+// A row that really is reversed still shows what one calculation shows:
+// once from the calendar step and once from the integer method.
+TEST_F(RowCommandsTest, AMovedReversedRowShowsItsMessagesOnce) {
+    fill(5);
+    sheet.setText(Field::StartDate, 3, u"01.01.2010");
+    view.moveFocus(Field::StartDate, 1);
+    view.periodErrors = 0;
+    commands.deleteRow();
+    EXPECT_EQ(view.periodErrors, 2);
+    EXPECT_EQ(utf8(sheet.row(2).calendarResult), "-6-00-00");
+}
+
 TEST_F(RowCommandsTest, NewWorksheetEmptiesEverythingAndHidesTheTotals) {
     fill(4);
     sheet.setText(Field::EmployeeName, u"Иванов Иван");
