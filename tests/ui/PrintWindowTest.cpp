@@ -1,37 +1,19 @@
 #include "support/PdfText.h"
+#include "support/PrivateCupsServer.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cups/cups.h>
 
 using model::Field;
 
 namespace {
-
-// Where cups-pdf writes its files: the Out setting, ${HOME} and ${USER} expanded.
-QString cupsPdfFolder() {
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    QString folder = QDir::homePath() + QStringLiteral("/PDF");
-    if (conf.open(QIODevice::ReadOnly)) {
-        const QRegularExpression out(QStringLiteral("^\\s*Out\\s+(\\S.*)$"));
-        for (const QString& line : QString::fromUtf8(conf.readAll()).split(u'\n')) {
-            const QRegularExpressionMatch match = out.match(line);
-            if (match.hasMatch())
-                folder = match.captured(1).trimmed();
-        }
-    }
-    folder.replace(QStringLiteral("${HOME}"), QDir::homePath());
-    folder.replace(QStringLiteral("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
-    return folder;
-}
 
 // The box around everything printed on the first page, in pixels of a coarse
 // raster; empty for a blank page.
@@ -61,37 +43,51 @@ void PrintTo(const PrintCase& c, std::ostream* os) {
     *os << c.start;
 }
 
-// Prints from the window through the system's default printer, the cups-pdf
-// queue that scripts/test.sh sets up, and reads back the PDF it writes. The
+// The titles of the jobs the server has finished.
+QStringList completedJobTitles() {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs(&jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
+    QStringList titles;
+    for (int i = 0; i < count; ++i)
+        titles << QString::fromUtf8(jobs[i].title);
+    cupsFreeJobs(count, jobs);
+    return titles;
+}
+
+// Prints from the window through the default queue of a cupsd of the test's
+// own, the cups-pdf queue "PDF", and reads back the PDF it writes. The
 // PostScript step in cups loses the text layer of the fonts, so the page is
 // checked by its ink; the texts are checked on the PDFs rendered directly.
 class PrintWindowTest : public WindowFixture, public ::testing::WithParamInterface<PrintCase> {
 protected:
-    // The finished PDF whose name holds the job's name; empty when none comes
-    // within the time.
-    static QString awaitPrinted(const QString& folder, const QString& jobName) {
-        const QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired()) {
-            for (const QString& file : QDir(folder).entryList({QStringLiteral("*.pdf")})) {
-                const QString path = QDir(folder).filePath(file);
-                if (file.contains(jobName) && !pdfInfo(path, QStringLiteral("Pages")).isEmpty())
-                    return path;
-            }
-            QTest::qWait(200);
-        }
-        return {};
+    void SetUp() override {
+        QString whyNot;
+        cups = PrivateCupsServer::start(whyNot);
+        if (!cups)
+            GTEST_SKIP() << "no private print server: " << whyNot.toStdString();
+        ASSERT_TRUE(cups->addPdfQueue(QStringLiteral("PDF")));
+        WindowFixture::SetUp();
     }
+
+    // The PDF the queue wrote, once no job is left in the queue; empty when
+    // the job ended without one.
+    QString awaitPrinted() const {
+        const QDeadlineTimer deadline(30000);
+        while (cups->hasActiveJobs() && !deadline.hasExpired())
+            QTest::qWait(100);
+        const QDir folder(cups->pdfFolder());
+        const QStringList pdfs = folder.entryList({QStringLiteral("*.pdf")});
+        return pdfs.size() == 1 ? folder.filePath(pdfs.constFirst()) : QString();
+    }
+
+    std::unique_ptr<PrivateCupsServer> cups;
 };
 
 TEST_P(PrintWindowTest, PrintsTheLayoutOfTheModeOnTheDefaultPrinter) {
-    if (QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "the system has no default printer; scripts/test.sh sets up cups-pdf";
     const PrintCase& c = GetParam();
     if (c.interval)
         form->menuItem("SelInterval")->trigger();
-    // The job is named after the employee, and cups-pdf names the file after the job.
-    const QString name =
-        QStringLiteral("Printerov%1").arg(QDateTime::currentMSecsSinceEpoch()) + c.start;
+    const QString name = QStringLiteral("Принтеров Петр");
     form->sheet().setText(Field::EmployeeName, name.toStdU16String());
     form->sheet().setText(Field::StartDate, 0, u"01.02.2003");
     form->sheet().setText(Field::EndDate, 0, u"04.05.2006");
@@ -105,12 +101,12 @@ TEST_P(PrintWindowTest, PrintsTheLayoutOfTheModeOnTheDefaultPrinter) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(dialogs.printFailures, 0);
     EXPECT_EQ(dialogs.pdfOffers, 0);
-    const QString folder = cupsPdfFolder();
-    const QString pdf = awaitPrinted(folder, name);
-    ASSERT_FALSE(pdf.isEmpty()) << "no PDF for the job in " << folder.toStdString();
+    const QString pdf = awaitPrinted();
+    ASSERT_FALSE(pdf.isEmpty()) << cups->errorLog().toStdString();
+    // The job carries the employee's name, so the clerk finds it in the queue.
+    EXPECT_EQ(completedJobTitles(), QStringList{name}) << cups->errorLog().toStdString();
     EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     const QRect ink = inkBox(pdf);
-    QFile::remove(pdf);
     ASSERT_FALSE(ink.isEmpty()) << "a blank page";
     // cups-pdf turns a landscape page upright: the long rules of the period
     // table then run down the page; the interval list stays a short block.
