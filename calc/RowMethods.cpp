@@ -13,7 +13,7 @@ namespace {
 // a value below the unit, a negative one included, stays as it is.
 Number carryOver(Number& v, int unit) {
     if (v < unit)
-        return 0;
+        return Number(0);
     Number carried = floorOf(v / unit);
     v -= carried * unit;
     return carried;
@@ -72,7 +72,7 @@ YmdDuration tenthsMethod(const Number& k, Differences d) {
     int monthBorrow = borrowMonths(months, d.dayBorrow);
 
     // One tenth of a month is 3 days; one tenth of a year is 1.2 months.
-    const Number daysPerTenthMonth = 3;
+    const Number daysPerTenthMonth(3);
     const Number monthsPerTenthYear = Number(6, 5);
     auto tenthsOfMonthsToDays = [&](Number& m) {
         if (!isWhole(m)) {
@@ -123,7 +123,7 @@ YmdDuration dayCountMethod(const Number& k, const model::DateFields& s, const mo
 
 YmdDuration calendarLength(const model::DateFields& start, const model::DateFields& end,
                            bool dayout) {
-    return integerMethod(1, differences(start, end, dayout));
+    return integerMethod(Number(1), differences(start, end, dayout));
 }
 
 Method methodFor(const Number& k) {
@@ -150,7 +150,7 @@ bool reportsReversedPeriod(Method method) {
 }
 
 YmdDuration capStudy(const YmdDuration& d) {
-    const YmdDuration cap{2, 6, 0};
+    const YmdDuration cap{Number(2), Number(6), Number(0)};
     return toDays(d) > toDays(cap) ? cap : d;
 }
 

@@ -109,7 +109,7 @@ Number powerOfTen(int n) {
     std::int64_t power = 1;
     while (n-- > 0)
         power *= 10;
-    return power;
+    return Number(power);
 }
 
 // Dates and results are runs of plain digits short enough for a word; they
@@ -134,7 +134,7 @@ std::optional<std::int64_t> readShortDigitRun(TextView text) {
             return readRadixInteger(in, 16);
         if (in.takeEither(u'O', u'o'))
             return readRadixInteger(in, 8);
-        return 0;
+        return Number(0);
     }
 
     const bool negative = in.take(u'-');
@@ -147,7 +147,7 @@ std::optional<std::int64_t> readShortDigitRun(TextView text) {
     if (in.take(u'.'))
         mantissa.read(in);
     if (mantissa.count() == 0)
-        return 0;
+        return Number(0);
     const int decimals = mantissa.count() - wholeDigits;
 
     int exponent = 0;
@@ -176,7 +176,7 @@ std::optional<std::int64_t> readShortDigitRun(TextView text) {
 
 Number readLeadingNumber(TextView text) {
     if (std::optional<std::int64_t> value = readShortDigitRun(text))
-        return *value;
+        return Number(*value);
     return readByTheRule(text);
 }
 

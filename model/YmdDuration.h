@@ -9,9 +9,9 @@ namespace model {
 // are whole in ordinary use; a date field with a "." in it makes fractions,
 // which stay exact.
 struct YmdDuration {
-    Number years = 0;
-    Number months = 0;
-    Number days = 0;
+    Number years{0};
+    Number months{0};
+    Number days{0};
 
     friend bool operator==(const YmdDuration&, const YmdDuration&) = default;
 };

@@ -100,8 +100,8 @@ TEST(CalendarLength, MatchesTheLiteralStepsForAnyFieldValues) {
     std::uniform_int_distribution<int> field(0, 99);
     std::uniform_int_distribution<int> year(1900, 2100);
     for (int i = 0; i < 20000; ++i) {
-        model::DateFields s{field(random), field(random), year(random)};
-        model::DateFields e{field(random), field(random), year(random)};
+        model::DateFields s{Number(field(random)), Number(field(random)), Number(year(random))};
+        model::DateFields e{Number(field(random)), Number(field(random)), Number(year(random))};
         if (i % 3 == 0)
             s.day += Number(1, 2);
         bool dayout = i % 2 == 0;
@@ -115,8 +115,8 @@ TEST(CalendarLength, EqualsFromDaysOfTheDayNumbersForDatesInRange) {
     std::uniform_int_distribution<int> month(1, 12);
     std::uniform_int_distribution<int> year(1950, 2050);
     for (int i = 0; i < 20000; ++i) {
-        model::DateFields s{day(random), month(random), year(random)};
-        model::DateFields e{day(random), month(random), year(random)};
+        model::DateFields s{Number(day(random)), Number(month(random)), Number(year(random))};
+        model::DateFields e{Number(day(random)), Number(month(random)), Number(year(random))};
         Number n = 360 * (e.year - s.year) + 30 * (e.month - s.month) + (e.day - s.day) + 1;
         ASSERT_EQ(calc::calendarLength(s, e, true), model::fromDays(n)) << i;
     }

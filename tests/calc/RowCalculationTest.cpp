@@ -68,8 +68,8 @@ TEST_F(RowCalculationTest, WorkedExamplesAndEdgeCases) {
 
 TEST_F(RowCalculationTest, ReversedPeriodMessagesDependOnTheMethod) {
     const std::pair<const char16_t*, int> cases[] = {
-        {u"1", 2}, {u"2", 2}, {u"1.5", 2}, {u"0.5", 2}, {u"1.25", 1},
-        {u"12.5", 1}, {u"-0.5", 1}, {u"0", 1}, {u"", 4},
+        {u"1", 2},    {u"2", 2},    {u"1.5", 2}, {u"0.5", 2}, {u"1.25", 1},
+        {u"12.5", 1}, {u"-0.5", 1}, {u"0", 1},   {u"", 4},
     };
     for (const auto& [coefficient, messages] : cases) {
         SCOPED_TRACE(utf8(coefficient));
@@ -144,17 +144,19 @@ TEST(RowMethods, AgreeWithTheirDayCountsForDatesInRange) {
     std::uniform_int_distribution<int> whole(0, 5);
     std::uniform_int_distribution<int> tenths(1, 99);
     for (int i = 0; i < 20000; ++i) {
-        model::DateFields s{day(random), month(random), year(random)};
-        model::DateFields e{day(random), month(random), year(random)};
+        model::DateFields s{Number(day(random)), Number(month(random)), Number(year(random))};
+        model::DateFields e{Number(day(random)), Number(month(random)), Number(year(random))};
         const bool dayout = i % 2 == 0;
         const int extra = dayout ? 1 : 0;
-        auto dayNumber = [](const model::DateFields& f) -> Number { return 360 * f.year + 30 * f.month + f.day; };
+        auto dayNumber = [](const model::DateFields& f) -> Number {
+            return 360 * f.year + 30 * f.month + f.day;
+        };
         if (dayNumber(e) < dayNumber(s))
             std::swap(s, e);
         const Number n = dayNumber(e) - dayNumber(s) + extra;
         const Number d = (e.day - s.day < 0 ? e.day - s.day + 30 : e.day - s.day) + extra;
 
-        Number k = whole(random);
+        const Number k(whole(random));
         ASSERT_EQ(calc::preferentialLength(calc::Method::Integer, k, s, e, dayout),
                   model::fromDays(k * n));
 

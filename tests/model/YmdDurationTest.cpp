@@ -1,5 +1,6 @@
-#include "model/DateText.h"
 #include "model/YmdDuration.h"
+
+#include "model/DateText.h"
 #include "support/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -10,42 +11,51 @@ using model::YmdDuration;
 
 namespace {
 
+YmdDuration ymd(int years, int months, int days) {
+    return {Number(years), Number(months), Number(days)};
+}
+
 TEST(YmdDuration, FromDaysIsNormalisedAndUndoesToDaysOverAWideRange) {
     for (int n = -20000; n <= 20000; ++n) {
-        YmdDuration d = fromDays(n);
+        YmdDuration d = fromDays(Number(n));
         ASSERT_GE(d.days, 0);
         ASSERT_LE(d.days, 29);
         ASSERT_GE(d.months, 0);
         ASSERT_LE(d.months, 11);
         ASSERT_EQ(model::toDays(d), n);
     }
-    EXPECT_EQ(fromDays(900), (YmdDuration{2, 6, 0}));
-    EXPECT_EQ(fromDays(-5), (YmdDuration{-1, 11, 25}));
+    EXPECT_EQ(fromDays(Number(900)), ymd(2, 6, 0));
+    EXPECT_EQ(fromDays(Number(-5)), ymd(-1, 11, 25));
 }
 
 TEST(YmdDuration, FormatsResultTexts) {
     const std::pair<YmdDuration, const char16_t*> cases[] = {
-        {{2, 6, 0}, u"02-06-00"},   {{0, 0, 0}, u"00-00-00"},  {{1, 0, 1}, u"01-00-01"},
-        {{-1, 11, 25}, u"-1-11-25"}, {{100, 0, 0}, u"100-00-00"}, {{5, 3, 7}, u"05-03-07"},
-        {{-1, -2, 0}, u"-1--2-00"},  {{0, 0, -12}, u"00-00--12"},
-        {{0, 0, Number(1, 2)}, u"00-00-0.5"},
+        {ymd(2, 6, 0), u"02-06-00"},
+        {ymd(0, 0, 0), u"00-00-00"},
+        {ymd(1, 0, 1), u"01-00-01"},
+        {ymd(-1, 11, 25), u"-1-11-25"},
+        {ymd(100, 0, 0), u"100-00-00"},
+        {ymd(5, 3, 7), u"05-03-07"},
+        {ymd(-1, -2, 0), u"-1--2-00"},
+        {ymd(0, 0, -12), u"00-00--12"},
+        {{Number(0), Number(0), Number(1, 2)}, u"00-00-0.5"},
     };
     for (const auto& [duration, text] : cases)
         EXPECT_EQ(utf8(model::formatDuration(duration)), utf8(text));
 }
 
 TEST(YmdDuration, ReadResultTextUsesTheFixedPositions) {
-    EXPECT_EQ(model::readResultText(u"02-06-00"), (YmdDuration{2, 6, 0}));
+    EXPECT_EQ(model::readResultText(u"02-06-00"), ymd(2, 6, 0));
     EXPECT_EQ(model::readResultText(u""), YmdDuration{});
-    EXPECT_EQ(model::readResultText(u"100-00-00"), (YmdDuration{10, 0, 0}));
-    EXPECT_EQ(model::readResultText(u"12-5-7"), (YmdDuration{12, 5, 0}));
+    EXPECT_EQ(model::readResultText(u"100-00-00"), ymd(10, 0, 0));
+    EXPECT_EQ(model::readResultText(u"12-5-7"), ymd(12, 5, 0));
 }
 
 TEST(YmdDuration, ReadResultTextUndoesFormatDurationForYearsMinus9To99) {
     for (int years = -9; years <= 99; ++years)
         for (int months = 0; months < 12; ++months)
             for (int days = 0; days < 30; ++days) {
-                YmdDuration d{years, months, days};
+                const YmdDuration d = ymd(years, months, days);
                 ASSERT_EQ(model::readResultText(model::formatDuration(d)), d)
                     << utf8(model::formatDuration(d));
             }
