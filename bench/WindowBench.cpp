@@ -25,7 +25,7 @@ struct NoDialogs : ui::Dialogs {
     std::optional<QString> chooseSavePath(const QString&) override { return std::nullopt; }
     std::optional<QString> chooseOpenPath(const QString&) override { return std::nullopt; }
     Overwrite askOverwrite(const QString&) override { return Overwrite::Cancel; }
-    void showCannotSave() override {}
+    void showCannotSave(files::FileProblem) override {}
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>&) override {}
     void showFileNotFound() override {}
     std::optional<QString> choosePdfPath(QWidget*) override { return std::nullopt; }

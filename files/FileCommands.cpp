@@ -50,8 +50,8 @@ void FileCommands::SaveFile_Click() {
         dialogs_.showUnsavableCharacters(found);
         return;
     }
-    if (!writeWorksheetFile(path, sheet_)) {
-        dialogs_.showCannotSave();
+    if (const FileOutcome saved = writeWorksheetFile(path, sheet_); !saved) {
+        dialogs_.showCannotSave(*saved.problem());
         return;
     }
     showPathInCaption(path);
@@ -73,7 +73,8 @@ void FileCommands::OpenFile_Click() {
     if (std::optional<QString> chosen = dialogs_.chooseOpenPath(fileName_)) {
         fileName_ = *chosen;
         path = pathInForce(*chosen);
-        std::optional<WorksheetFileContent> content = readWorksheetFile(path);
+        const std::variant<WorksheetFileContent, FileProblem> read = readWorksheetFile(path);
+        const auto* content = std::get_if<WorksheetFileContent>(&read);
         if (!content) {
             dialogs_.showFileNotFound();
             return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileProblem.h"
 #include "files/format/UnsavableCharacters.h"
 
 #include <QString>
@@ -22,8 +23,8 @@ public:
     virtual std::optional<QString> chooseOpenPath(const QString& fileName) = 0;
     // "Файл <path> существует. Заменить новым файлом?", Yes being the default.
     virtual Overwrite askOverwrite(const QString& path) = 0;
-    // "Сохранение не возможно".
-    virtual void showCannotSave() = 0;
+    // "Сохранение не возможно", with the reason.
+    virtual void showCannotSave(FileProblem why) = 0;
     // Tells which characters a file cannot hold, before anything is written.
     virtual void showUnsavableCharacters(const std::vector<UnsavableCharacter>& found) = 0;
     // "Файл не найден".

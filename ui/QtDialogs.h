@@ -15,7 +15,7 @@ public:
     std::optional<QString> chooseSavePath(const QString& fileName) override;
     std::optional<QString> chooseOpenPath(const QString& fileName) override;
     Overwrite askOverwrite(const QString& path) override;
-    void showCannotSave() override;
+    void showCannotSave(files::FileProblem why) override;
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) override;
     void showFileNotFound() override;
 };

@@ -1,3 +1,4 @@
+#include "FileMessages.h"
 #include "QtDialogs.h"
 
 #include <QApplication>
@@ -53,8 +54,8 @@ QtDialogs::Overwrite QtDialogs::askOverwrite(const QString& path) {
     }
 }
 
-void QtDialogs::showCannotSave() {
-    warn(saveTitle, QStringLiteral("Сохранение не возможно"));
+void QtDialogs::showCannotSave(files::FileProblem why) {
+    warn(saveTitle, cannotSaveMessage(why));
 }
 
 void QtDialogs::showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) {

@@ -79,7 +79,7 @@ TEST_F(FileCommandsTest, OverwriteQuestionAnswers) {
 TEST_F(FileCommandsTest, FailedSaveIsReportedAndTheCaptionStays) {
     dialogs.paths = {pathOf("missing/folder/file.pzm")};
     commands.SaveFile_Click();
-    EXPECT_EQ(dialogs.cannotSave, 1);
+    EXPECT_EQ(dialogs.cannotSave, std::vector{files::FileProblem::FolderMissing});
     EXPECT_EQ(utf8(caption), "unchanged");
 }
 
@@ -93,7 +93,7 @@ TEST_F(FileCommandsTest, UnsavableCharactersAreToldBeforeAnythingIsWritten) {
     ASSERT_EQ(dialogs.unsavable.size(), 1u);
     EXPECT_EQ(dialogs.unsavable[0].row, 3);
     EXPECT_EQ(bytesOf(path), "old content");
-    EXPECT_EQ(dialogs.cannotSave, 0);
+    EXPECT_TRUE(dialogs.cannotSave.empty());
 }
 
 TEST_F(FileCommandsTest, OpenReplacesTextsAndNotesThenRecalculates) {

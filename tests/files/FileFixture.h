@@ -37,9 +37,10 @@ protected:
     files::WorksheetFileContent opened(std::string_view bytes) {
         const QString path = pathOf("opened.pzm");
         put(path, bytes);
-        std::optional<files::WorksheetFileContent> content = files::readWorksheetFile(path);
-        EXPECT_TRUE(content.has_value());
-        return content.value_or(files::WorksheetFileContent{});
+        const auto read = files::readWorksheetFile(path);
+        const auto* content = std::get_if<files::WorksheetFileContent>(&read);
+        EXPECT_NE(content, nullptr);
+        return content ? *content : files::WorksheetFileContent{};
     }
 
     QTemporaryDir dir_;

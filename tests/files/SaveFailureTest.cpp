@@ -1,4 +1,5 @@
 #include "FileFixture.h"
+#include "PrivateTmpfs.h"
 
 #include <QDir>
 #include <csignal>
@@ -6,6 +7,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using files::FileProblem;
 using model::Field;
 using model::Worksheet;
 
@@ -25,20 +27,23 @@ protected:
 };
 
 TEST_F(SaveFailure, AMissingFolderIsReportedAndNothingIsCreated) {
-    EXPECT_FALSE(files::writeWorksheetFile(pathOf("missing/sheet.pzm"), sheet_));
+    EXPECT_EQ(files::writeWorksheetFile(pathOf("missing/sheet.pzm"), sheet_).problem(),
+              FileProblem::FolderMissing);
     EXPECT_TRUE(folderEntries(dir_.path()).isEmpty());
 }
 
 TEST_F(SaveFailure, AFileInPlaceOfTheFolderIsLeftAsItWas) {
     put(pathOf("plain"), oldBytes_);
-    EXPECT_FALSE(files::writeWorksheetFile(pathOf("plain/sheet.pzm"), sheet_));
+    EXPECT_EQ(files::writeWorksheetFile(pathOf("plain/sheet.pzm"), sheet_).problem(),
+              FileProblem::FolderMissing);
     EXPECT_EQ(bytesOf(pathOf("plain")), oldBytes_);
 }
 
 TEST_F(SaveFailure, AFolderInPlaceOfTheFileIsLeftAsItWas) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("sheet.pzm"));
     put(pathOf("sheet.pzm/inside"), oldBytes_);
-    EXPECT_FALSE(files::writeWorksheetFile(pathOf("sheet.pzm"), sheet_));
+    EXPECT_EQ(files::writeWorksheetFile(pathOf("sheet.pzm"), sheet_).problem(),
+              FileProblem::NotAFile);
     EXPECT_EQ(bytesOf(pathOf("sheet.pzm/inside")), oldBytes_);
     EXPECT_EQ(folderEntries(dir_.path()), QStringList{"sheet.pzm"});
 }
@@ -47,7 +52,7 @@ TEST_F(SaveFailure, ACharacterTheFileCannotHoldWritesNothing) {
     const QString path = pathOf("sheet.pzm");
     put(path, oldBytes_);
     sheet_.setText(Field::Note, 4, u"Müller");
-    EXPECT_FALSE(files::writeWorksheetFile(path, sheet_));
+    EXPECT_EQ(files::writeWorksheetFile(path, sheet_).problem(), FileProblem::UnsavableCharacters);
     EXPECT_EQ(bytesOf(path), oldBytes_);
     EXPECT_FALSE(files::writeWorksheetFile(pathOf("new.pzm"), sheet_));
     EXPECT_FALSE(QFile::exists(pathOf("new.pzm")));
@@ -83,15 +88,15 @@ TEST_F(SaveFailure, AReadOnlyFolderKeepsItsFile) {
     setMode(path, 0666);
     setMode(folder, 0555);
     setMode(dir_.path(), 0755);
-    bool written = true;
+    std::optional<FileProblem> problem;
     {
         NotRoot notRoot;
         if (!notRoot.ok())
             GTEST_SKIP() << "running as root and cannot switch to another user";
-        written = files::writeWorksheetFile(path, sheet_);
+        problem = files::writeWorksheetFile(path, sheet_).problem();
     }
     setMode(folder, 0755);
-    EXPECT_FALSE(written);
+    EXPECT_EQ(problem, FileProblem::NoPermission);
     EXPECT_EQ(bytesOf(path), oldBytes_);
     EXPECT_EQ(folderEntries(folder), QStringList{"sheet.pzm"});
 }
@@ -120,19 +125,90 @@ private:
     bool set_ = false;
 };
 
-TEST_F(SaveFailure, AWriteFailingHalfwayKeepsTheOldFileAndLeavesNoTemporaryFile) {
-    const QString path = pathOf("sheet.pzm");
-    put(path, oldBytes_);
-    sheet_.setText(Field::Note, 0, model::Text(100000, u'я'));
-    bool written = true;
-    {
-        FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.set());
-        written = files::writeWorksheetFile(path, sheet_);
-    }
-    EXPECT_FALSE(written);
-    EXPECT_EQ(bytesOf(path), oldBytes_);
-    EXPECT_EQ(folderEntries(dir_.path()), QStringList{"sheet.pzm"});
+// The disk gives out on the second save of a worksheet: a file size limit of a
+// few hundred bytes, or a real tiny filesystem filled up. A small worksheet
+// stays in the write buffer until the end, a large one does not.
+enum class DiskFault { FileSizeLimit, FullFilesystem };
+
+struct FullDiskCase {
+    const char* name;
+    DiskFault fault;
+    std::size_t noteLength;
+    const char* expected;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+std::string problemName(files::FileProblem problem) {
+    switch (problem) {
+    case files::FileProblem::SizeLimit:
+        return "size limit";
+    case files::FileProblem::NoSpace:
+        return "no space";
+    default:
+        return "problem " + std::to_string(static_cast<int>(problem));
+    }
+}
+
+class FullDisk : public SaveFailure, public testing::WithParamInterface<FullDiskCase> {
+protected:
+    // Saves once, lets the disk fail, saves a changed worksheet again; tells
+    // what the second save did and left.
+    std::string saveAgain(const QString& folder) {
+        const QString path = folder + "/sheet.pzm";
+        sheet_.setText(Field::Note, 0, model::Text(GetParam().noteLength, u'я'));
+        if (!files::writeWorksheetFile(path, sheet_))
+            return "first save failed";
+        const std::string before = bytesOf(path);
+        sheet_.setText(Field::EmployeeName, u"Петров");
+        files::FileOutcome written;
+        if (GetParam().fault == DiskFault::FileSizeLimit) {
+            FileSizeLimit limit(300);
+            if (!limit.set())
+                return "no limit";
+            written = files::writeWorksheetFile(path, sheet_);
+        } else {
+            fillUp(folder + "/filler");
+            written = files::writeWorksheetFile(path, sheet_);
+            QFile::remove(folder + "/filler");
+        }
+        return (written ? "saved" : "refused: " + problemName(*written.problem())) +
+               (bytesOf(path) == before ? ", old file kept" : ", old file changed") +
+               ", entries: " + folderEntries(folder).join(' ').toStdString();
+    }
+
+    static void fillUp(const QString& path) {
+        QFile filler(path);
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+};
+
+TEST_P(FullDisk, TheSecondSaveIsRefusedAndTheFirstFileKept) {
+    std::optional<std::string> report;
+    if (GetParam().fault == DiskFault::FileSizeLimit)
+        report = saveAgain(dir_.path());
+    else
+        report = inPrivateTmpfs(dir_.path(), 256 * 1024, [&] { return saveAgain(dir_.path()); });
+    if (!report)
+        GTEST_SKIP() << "a filesystem of the tests' own needs root";
+    EXPECT_EQ(*report, std::string(GetParam().expected) + ", old file kept, entries: sheet.pzm");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallAndLargeWorksheets, FullDisk,
+    testing::Values(
+        FullDiskCase{"SmallUnderSizeLimit", DiskFault::FileSizeLimit, 10, "refused: size limit"},
+        FullDiskCase{"LargeUnderSizeLimit", DiskFault::FileSizeLimit, 100000,
+                     "refused: size limit"},
+        FullDiskCase{"SmallOnFullFilesystem", DiskFault::FullFilesystem, 10, "refused: no space"},
+        FullDiskCase{"LargeOnFullFilesystem", DiskFault::FullFilesystem, 100000,
+                     "refused: no space"}),
+    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -159,9 +159,11 @@ TEST_F(WorksheetFileRead, AShortFileGivesEmptyRowsAndExtraLinesChangeNothing) {
 }
 
 TEST_F(WorksheetFileRead, ReportsWhatCannotBeOpened) {
-    EXPECT_FALSE(files::readWorksheetFile(pathOf("missing.pzm")).has_value());
+    EXPECT_TRUE(std::holds_alternative<files::FileProblem>(
+        files::readWorksheetFile(pathOf("missing.pzm"))));
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.pzm"));
-    EXPECT_FALSE(files::readWorksheetFile(pathOf("folder.pzm")).has_value());
+    EXPECT_TRUE(
+        std::holds_alternative<files::FileProblem>(files::readWorksheetFile(pathOf("folder.pzm"))));
 }
 
 } // namespace

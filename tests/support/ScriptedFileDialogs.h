@@ -15,7 +15,7 @@ public:
     std::deque<Overwrite> overwriteAnswers;
     QStringList offeredNames;
     QStringList overwriteQuestions;
-    int cannotSave = 0;
+    std::vector<files::FileProblem> cannotSave;
     int notFound = 0;
     std::vector<files::UnsavableCharacter> unsavable;
 
@@ -27,7 +27,7 @@ public:
         overwriteAnswers.pop_front();
         return answer;
     }
-    void showCannotSave() override { ++cannotSave; }
+    void showCannotSave(files::FileProblem why) override { cannotSave.push_back(why); }
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) override {
         unsavable = found;
     }

@@ -1,0 +1,21 @@
+#include "ui/FileMessages.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FileMessages, EveryProblemHasItsOwnReason) {
+    QStringList seen;
+    for (int i = 0; i <= static_cast<int>(files::FileProblem::Other); ++i) {
+        const QString message = ui::cannotSaveMessage(static_cast<files::FileProblem>(i));
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Сохранение не возможно: ")));
+        EXPECT_GT(message.size(), QStringLiteral("Сохранение не возможно: ").size()) << i;
+        EXPECT_FALSE(seen.contains(message)) << message.toStdString();
+        seen << message;
+    }
+    EXPECT_EQ(ui::cannotSaveMessage(files::FileProblem::NoSpace),
+              QStringLiteral("Сохранение не возможно: на диске нет свободного места"));
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "FileMessages.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ui {
+
+using files::FileProblem;
+
+namespace {
+
+struct Reason {
+    FileProblem problem;
+    const char16_t* text;
+};
+
+// What the clerk is told about each problem, in words without system terms.
+constexpr std::array<Reason, 13> reasons{{
+    {FileProblem::NotFound, u"файл не найден"},
+    {FileProblem::FolderMissing, u"папка не найдена"},
+    {FileProblem::NotAFile, u"это не файл, а папка или устройство"},
+    {FileProblem::TooLarge, u"файл слишком велик для файла расчета"},
+    {FileProblem::SizeLimit, u"система не разрешает файлы такого размера"},
+    {FileProblem::NoSpace, u"на диске нет свободного места"},
+    {FileProblem::ReadOnlyMedium, u"диск доступен только для чтения"},
+    {FileProblem::NoPermission, u"нет прав доступа к файлу или папке"},
+    {FileProblem::NameTooLong, u"слишком длинное имя файла"},
+    {FileProblem::Busy, u"файл занят другой программой"},
+    {FileProblem::DeviceError, u"ошибка чтения или записи на диске"},
+    {FileProblem::UnsavableCharacters, u"в тексте есть символы, которые нельзя записать в файл"},
+    {FileProblem::Other, u"непредвиденная ошибка системы"},
+}};
+
+QString reasonText(FileProblem why) {
+    const auto* found = std::find_if(reasons.begin(), reasons.end(),
+                                     [why](const Reason& r) { return r.problem == why; });
+    return QString::fromUtf16(found == reasons.end() ? u"" : found->text);
+}
+
+} // namespace
+
+QString cannotSaveMessage(FileProblem why) {
+    return QStringLiteral("Сохранение не возможно: ") + reasonText(why);
+}
+
+} // namespace ui
