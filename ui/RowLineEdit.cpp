@@ -7,14 +7,15 @@ namespace ui {
 namespace {
 
 bool isMoveInsideWindow(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
 }
 
 } // namespace
 
 void RowLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (onFocusGained && isMoveInsideWindow(event->reason()))
+    if (onFocusGained)
         onFocusGained();
 }
 

@@ -5,9 +5,11 @@
 
 namespace ui {
 
-// A line edit that reports the focus moving in and out of it within the
-// window. Focus taken away by a message box, a menu or another window is not
-// a move: reacting to it would calculate again behind every box.
+// A line edit that reports the focus coming into it, whatever brought it, and
+// the focus moving out of it within the window. Focus taken away by a message
+// box, a menu or the menu bar is not a move: reacting to it would calculate
+// again behind every box. Focus that the program moved while a box was up
+// arrives later, when the window is active again, and must still count.
 class RowLineEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;

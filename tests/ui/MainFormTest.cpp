@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -112,6 +113,39 @@ TEST_F(MainFormTest, ReversedPeriodShowsItsMessagesOnce) {
     QTest::keyClicks(QApplication::focusWidget(), "14.03.2000");
     EXPECT_EQ(dialogs.periodErrors, 4);
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "-1-11-29");
+}
+
+// Focus moved by the program while another window is active arrives only
+// when the window is active again, with its own reason; the current row
+// must still follow it.
+TEST_F(MainFormTest, FocusGainedWhileAnotherWindowIsActiveSetsTheCurrentRow) {
+    type(Field::EndDate, 7, "");
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    field(Field::StartDate, 3)->setFocus(Qt::OtherFocusReason);
+    box.hide();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(QApplication::focusWidget(), field(Field::StartDate, 3));
+    EXPECT_EQ(form->behaviour().currentRow(), 3);
+    EXPECT_EQ(form->behaviour().currentDateField(), worksheet::DateField::Start);
+}
+
+// Alt+letter takes the focus to the menu bar, out of the fields like a
+// click on a menu: no focus loss, so no second round of period boxes.
+TEST_F(MainFormTest, OpeningAMenuByItsAccessKeyDoesNotCalculateTheRow) {
+    type(Field::StartDate, 0, "15.03.2000");
+    QTest::keyClicks(QApplication::focusWidget(), "14.03.2000");
+    type(Field::StartDate, 0, "");
+    dialogs.periodErrors = 0;
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x0424),
+                        QStringLiteral("ф"), Qt::AltModifier);
+    ASSERT_TRUE(form->menuBar()->hasFocus() || QApplication::activePopupWidget());
+    EXPECT_EQ(dialogs.periodErrors, 0);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 TEST_F(MainFormTest, CtrlDAndTheShortcutKeysWriteToday) {
