@@ -10,7 +10,7 @@ namespace files {
 using model::Field;
 
 QString pathInForce(const QString& chosen) {
-    return chosen.contains(u'.') ? chosen : chosen + QStringLiteral(".pzm");
+    return QFileInfo(chosen).fileName().contains(u'.') ? chosen : chosen + QStringLiteral(".pzm");
 }
 
 namespace {
@@ -36,8 +36,8 @@ void FileCommands::SaveFile_Click() {
             showPathInCaption({});
             return;
         }
-        fileName_ = *chosen;
         path = pathInForce(*chosen);
+        fileName_ = path;
         if (!existsReadable(path))
             break;
         const FileDialogs::Overwrite answer = dialogs_.askOverwrite(path);
@@ -71,8 +71,8 @@ void FileCommands::storeContent(const WorksheetFileContent& content) {
 void FileCommands::OpenFile_Click() {
     QString path;
     if (std::optional<QString> chosen = dialogs_.chooseOpenPath(fileName_)) {
-        fileName_ = *chosen;
         path = pathInForce(*chosen);
+        fileName_ = path;
         const std::variant<WorksheetFileContent, FileProblem> read = readWorksheetFile(path);
         const auto* content = std::get_if<WorksheetFileContent>(&read);
         if (!content) {

@@ -10,8 +10,9 @@
 
 namespace files {
 
-// The save and open commands. One remembered file name serves both dialogs;
-// after either command the caption shows the title and the path in force.
+// The save and open commands. One remembered file name serves both dialogs:
+// the path in force, the one actually written or read. After either command
+// the caption shows the title and the path in force.
 class FileCommands {
 public:
     struct Window {
@@ -36,7 +37,8 @@ private:
     QString fileName_;
 };
 
-// The path with ".pzm" added when it holds no full stop anywhere, folders included.
+// The path with ".pzm" added when its file name holds no full stop; full stops
+// in folder names do not count.
 QString pathInForce(const QString& chosen);
 
 } // namespace files

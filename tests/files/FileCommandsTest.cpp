@@ -32,10 +32,13 @@ protected:
     }
 };
 
-TEST(PathInForce, AddsTheExtensionOnlyWhenThePathHasNoFullStop) {
+// Only the file name counts: a full stop in a folder name must not keep the
+// extension away, or the pzm filter of the open dialog hides the file.
+TEST(PathInForce, AddsTheExtensionWhenTheFileNameHasNoFullStop) {
     EXPECT_EQ(files::pathInForce("/home/k/ivanov"), "/home/k/ivanov.pzm");
     EXPECT_EQ(files::pathInForce("/home/k/ivanov.txt"), "/home/k/ivanov.txt");
-    EXPECT_EQ(files::pathInForce("/home/k.d/ivanov"), "/home/k.d/ivanov");
+    EXPECT_EQ(files::pathInForce("/home/ivan.petrov/ivanov"), "/home/ivan.petrov/ivanov.pzm");
+    EXPECT_EQ(files::pathInForce("/home/ivan.petrov/ivanov.old"), "/home/ivan.petrov/ivanov.old");
 }
 
 TEST_F(FileCommandsTest, SaveAddsTheExtensionAndShowsThePath) {
@@ -107,13 +110,17 @@ TEST_F(FileCommandsTest, OpenReplacesTextsAndNotesThenRecalculates) {
     sheet.setText(Field::EmployeeName, u"");
     dialogs.paths = {pathOf("a")};
     commands.OpenFile_Click();
-    EXPECT_EQ(dialogs.offeredNames.back(), pathOf("a"));
+    EXPECT_EQ(dialogs.offeredNames.back(), pathOf("a.pzm")); // the name actually written
     EXPECT_EQ(utf8(sheet.employeeName()), "Иванов");
     EXPECT_EQ(utf8(sheet.row(2).startDate), "01.01.2000");
     EXPECT_EQ(utf8(sheet.row(2).note), "Завод\r\nинженер");
     EXPECT_TRUE(sheet.row(5).note.empty());
     EXPECT_EQ(recalculations, 1);
     EXPECT_EQ(utf8(caption), "Тарвелон " + pathOf("a.pzm").toStdString());
+
+    dialogs.paths = {std::nullopt};
+    commands.SaveFile_Click();
+    EXPECT_EQ(dialogs.offeredNames.back(), pathOf("a.pzm")); // and the one actually read
 }
 
 TEST_F(FileCommandsTest, OpeningAMissingFileChangesNothing) {
