@@ -63,11 +63,21 @@ void Calculation::showTotalsGroupInPeriodEntry(const Options& options) {
         host_.showTotalsGroup();
 }
 
+void Calculation::writeTotal(Field total, Field results, model::UiLanguage language) {
+    sheet_.setText(total, totalText(sumResults(sheet_, results), language));
+}
+
 void Calculation::refreshCalendarTotal() {
     const Options options = host_.options();
     showTotalsGroupInPeriodEntry(options);
-    sheet_.setText(Field::CalendarTotal,
-                   totalText(sumResults(sheet_, Field::CalendarResult), options.language));
+    writeTotal(Field::CalendarTotal, Field::CalendarResult, options.language);
+}
+
+void Calculation::refreshTotals() {
+    const Options options = host_.options();
+    showTotalsGroupInPeriodEntry(options);
+    writeTotal(Field::CalendarTotal, Field::CalendarResult, options.language);
+    writeTotal(Field::PreferentialTotal, Field::PreferentialResult, options.language);
 }
 
 void Calculation::refreshPreferentialTotal(int row) {
@@ -79,8 +89,7 @@ void Calculation::refreshPreferentialTotal(int row) {
     if (studyRule)
         sheet_.setText(Field::CalendarResult, row, sheet_.row(row).preferentialResult);
     showTotalsGroupInPeriodEntry(options);
-    sheet_.setText(Field::PreferentialTotal,
-                   totalText(sumResults(sheet_, Field::PreferentialResult), options.language));
+    writeTotal(Field::PreferentialTotal, Field::PreferentialResult, options.language);
     if (studyRule)
         refreshCalendarTotal();
 }

@@ -19,6 +19,9 @@ public:
     void calculateRow(int row);
     void refreshCalendarTotal();
     void refreshPreferentialTotal(int row);
+    // Both totals from the rows' result texts, with no row rule applied: for
+    // when only their language has changed.
+    void refreshTotals();
     void recalculateAll();
 
     // A held row is left alone by calculateCalendar and calculateRow: its
@@ -31,6 +34,7 @@ private:
     bool isHeld(int row) const { return holds_.at(static_cast<std::size_t>(row)) > 0; }
 
     void showTotalsGroupInPeriodEntry(const Options& options);
+    void writeTotal(model::Field total, model::Field results, model::UiLanguage language);
 
     model::Worksheet& sheet_;
     CalculationHost& host_;

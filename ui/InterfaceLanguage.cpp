@@ -92,6 +92,10 @@ void applyLanguage(MainForm& form, UiLanguage language) {
         if (caption.target != Target::Window)
             setText(form, caption, language);
     setSpokenNames(form, language);
+    // The reset leaves totals that contradict the rows, and the report prints
+    // them: once totals are shown in period entry, write them again at once.
+    if (!form.menuItem("SelInterval")->isChecked() && !form.control("Text7")->isHidden())
+        form.behaviour().calculation().refreshTotals();
     form.settings().write(QStringLiteral("Lang"), language == UiLanguage::Ukrainian
                                                       ? QStringLiteral("1")
                                                       : QStringLiteral("0"));

@@ -7,9 +7,9 @@ namespace ui {
 class MainForm;
 
 // Sets every caption of the language, checks its menu item and stores it in
-// "Lang". Both total fields are reset to "00-00-00" until the totals are
-// computed again; the rows, the enterprise type's marks and the note markers'
-// colours stay.
+// "Lang". Both total fields are reset to "00-00-00"; in period entry, once
+// totals are shown, they are summed again from the rows in the new language.
+// The rows, the enterprise type's marks and the note markers' colours stay.
 void applyLanguage(MainForm& form, model::UiLanguage language);
 
 void Russian_Click(MainForm& form);

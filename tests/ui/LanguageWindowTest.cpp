@@ -142,34 +142,39 @@ TEST_F(LanguageWindowTest, EveryCaptionIsSetLetterForLetter) {
     }
 }
 
-TEST_F(LanguageWindowTest, SwitchingResetsTheTotalsUntilTheNextCalculation) {
+// The totals are what the report prints: after the switch they must still be
+// the sum of the rows, in the new language. Before any total there is none
+// to redo, and the placeholder stays.
+TEST_F(LanguageWindowTest, SwitchingWritesTheTotalsOfTheRowsInTheNewLanguage) {
     start();
+    form->menuItem("Ukraine")->trigger();
+    EXPECT_EQ(total(Field::PreferentialTotal), "00-00-00");
+    EXPECT_FALSE(form->control("Text7")->isVisible());
+
     type(Field::StartDate, 0, "01.01.2000");
     QTest::keyClicks(QApplication::focusWidget(), "15.03.2001");
-    ASSERT_EQ(total(Field::CalendarTotal), "01 лет           02 месяцев  14 дней");
+    field(Field::Coefficient, 0)->setFocus(Qt::MouseFocusReason);
+    field(Field::Coefficient, 0)->selectAll();
+    QTest::keyClicks(field(Field::Coefficient, 0), "2");
     dialogs.nextNote = u"Завод";
     form->noteMarker(0)->onClick();
     const QColor marked = form->noteMarker(0)->palette().color(QPalette::Window);
     const QColor unmarked = form->noteMarker(1)->palette().color(QPalette::Window);
     ASSERT_NE(marked, unmarked);
 
-    form->menuItem("Ukraine")->trigger();
-    EXPECT_EQ(total(Field::CalendarTotal), "00-00-00");
-    EXPECT_EQ(total(Field::PreferentialTotal), "00-00-00");
-    EXPECT_EQ(utf8(form->sheet().calendarTotal()), "00-00-00");
-    EXPECT_EQ(utf8(form->sheet().preferentialTotal()), "00-00-00");
-    EXPECT_TRUE(form->control("Text7")->isVisible());
+    form->menuItem("Russian")->trigger();
+    EXPECT_EQ(utf8(form->sheet().calendarTotal()), "01 лет           02 месяцев  14 дней");
+    EXPECT_EQ(utf8(form->sheet().preferentialTotal()), "02 лет           04 месяцев  28 дней");
+    EXPECT_EQ(total(Field::CalendarTotal), "01 лет           02 месяцев  14 дней");
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-02-14");
     EXPECT_EQ(form->noteMarker(0)->palette().color(QPalette::Window), marked);
     EXPECT_EQ(form->noteMarker(1)->palette().color(QPalette::Window), unmarked);
 
-    form->menuItem("Raschet")->trigger();
+    form->menuItem("Ukraine")->trigger();
     EXPECT_EQ(spelled(total(Field::CalendarTotal)),
               spelled(QString::fromUtf16(u"01 рокiв         02 мiсяцiв  14 дн\u0456в")));
-
-    form->menuItem("Russian")->trigger(); // the language already in force resets them too
-    form->menuItem("Russian")->trigger();
-    EXPECT_EQ(total(Field::CalendarTotal), "00-00-00");
+    EXPECT_EQ(spelled(total(Field::PreferentialTotal)),
+              spelled(QString::fromUtf16(u"02 рокiв         04 мiсяцiв  28 дн\u0456в")));
 }
 
 TEST_F(LanguageWindowTest, StoredLanguageIsRestoredAtStart) {
