@@ -13,6 +13,10 @@ namespace ui {
 
 inline constexpr int clientWidth = 9735;
 inline constexpr int clientHeight = 10110;
+// The client area reaches this far beyond the rightmost and the lowest
+// control: the composition's own margins, kept by both layouts.
+inline constexpr int clientMarginRight = 120;
+inline constexpr int clientMarginBottom = 45;
 inline constexpr int firstRowTop = 210;
 inline constexpr int rowPitch = 330;
 

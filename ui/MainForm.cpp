@@ -9,9 +9,11 @@
 #include "PrintCommand.h"
 #include "RowLineEdit.h"
 #include "ScreenLayouts.h"
+#include "ScreenPlacement.h"
 #include "model/DateText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace ui {
 
@@ -44,11 +48,18 @@ MainForm::MainForm(Environment environment)
     p.setColor(QPalette::Window, QColor(177, 177, 177));
     setPalette(p);
 
-    auto* client = new QWidget(this);
+    // The composition keeps its places and sizes; a window smaller than it
+    // scrolls instead of cutting rows and buttons off.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    auto* client = new QWidget;
     client->setAutoFillBackground(true);
-    setCentralWidget(client);
     buildRows(client);
     buildPanel(client);
+    scrollArea_->setWidget(client);
+    fitClientToControls();
+    setCentralWidget(scrollArea_);
     buildMenus();
 
     // The mirror comes first, so that the behaviour sees the fields already showing
@@ -70,10 +81,35 @@ MainForm::MainForm(Environment environment)
     sheet_.setText(Field::PreferentialTotal, u"00-00-00");
     connectHandlers();
 
-    // The client area keeps its controls where they are when the window is
-    // made smaller than it; what does not fit is cut off by the window edge.
+    // A field that takes the focus below or beside the part in view, by Tab
+    // or by the automatic moves, is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && this->client()->isAncestorOf(now))
+            scrollIntoView(now);
+    });
+
     resize(twips_.toPixels(clientWidth),
            twips_.toPixels(clientHeight) + menuBar()->sizeHint().height());
+}
+
+QWidget* MainForm::client() const {
+    return scrollArea_->widget();
+}
+
+// The whole control and half a row around it, not just its text cursor.
+void MainForm::scrollIntoView(QWidget* control) {
+    const QRect place(control->mapTo(client(), QPoint(0, 0)), control->size());
+    const int margin = twips_.toPixels(rowPitch) / 2;
+    scrollArea_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + margin,
+                               place.height() / 2 + margin);
+}
+
+void MainForm::fitClientToControls() {
+    QRect extent;
+    for (QWidget* control : std::as_const(controls_))
+        extent |= control->geometry();
+    client()->resize(extent.right() + 1 + twips_.toPixels(clientMarginRight),
+                     extent.bottom() + 1 + twips_.toPixels(clientMarginBottom));
 }
 
 MainForm::~MainForm() = default;
@@ -374,27 +410,50 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::setOuterSize(int widthTwips, int heightTwips) {
-    pendingOuterWidth_ = widthTwips;
-    pendingOuterHeight_ = heightTwips;
-    applyOuterSize();
+    wantedPlacement().outerWidth = widthTwips;
+    wantedPlacement().outerHeight = heightTwips;
+    placeWindow();
 }
 
 void MainForm::setOuterHeight(int twips) {
-    pendingOuterHeight_ = twips;
-    applyOuterSize();
+    wantedPlacement().outerHeight = twips;
+    placeWindow();
 }
 
-void MainForm::applyOuterSize() {
+MainForm::Placement& MainForm::wantedPlacement() {
+    if (!pendingPlacement_)
+        pendingPlacement_ = Placement{{}, {}, size()};
+    return *pendingPlacement_;
+}
+
+// The outer size asked for, shrunk to the available area of the screen the
+// window lands on, and the whole window moved inside that area. The stored
+// position is not touched: the window is only placed for this start.
+void MainForm::placeWindow() {
+    const Placement& wanted = wantedPlacement();
     const QSize frameExtra = frameGeometry().size() - size();
-    resize(pendingOuterWidth_ ? twips_.toPixels(*pendingOuterWidth_) - frameExtra.width() : width(),
-           pendingOuterHeight_ ? twips_.toPixels(*pendingOuterHeight_) - frameExtra.height()
-                               : height());
+    const QSize outer(wanted.outerWidth ? twips_.toPixels(*wanted.outerWidth)
+                                        : wanted.inner.width() + frameExtra.width(),
+                      wanted.outerHeight ? twips_.toPixels(*wanted.outerHeight)
+                                         : wanted.inner.height() + frameExtra.height());
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    QRect placed = keepInsideAvailableArea(QRect(pos(), outer), areas);
+    // A window made shorter than asked for needs room for the scroll bar
+    // beside the rows, so that it does not scroll sideways too; and the other
+    // way round.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize roomForBars(placed.height() < outer.height() ? bar : 0,
+                            placed.width() < outer.width() ? bar : 0);
+    if (!roomForBars.isNull())
+        placed = keepInsideAvailableArea(QRect(pos(), outer + roomForBars), areas);
+    resize(placed.size() - frameExtra);
+    move(placed.topLeft());
     // The frame is known only some time after the window is shown; until then
-    // the size is asked for again whenever the window moves or resizes.
-    if (frameExtra.height() > 0) {
-        pendingOuterWidth_.reset();
-        pendingOuterHeight_.reset();
-    }
+    // the window is placed again whenever it moves or resizes.
+    if (frameExtra.height() > 0)
+        pendingPlacement_.reset();
 }
 
 bool MainForm::event(QEvent* event) {
@@ -404,8 +463,8 @@ bool MainForm::event(QEvent* event) {
     const QEvent::Type type = event->type();
     const bool mayBringFrame = type == QEvent::Show || type == QEvent::Move ||
                                type == QEvent::Resize || type == QEvent::Expose;
-    if ((pendingOuterWidth_ || pendingOuterHeight_) && isVisible() && mayBringFrame)
-        applyOuterSize();
+    if (pendingPlacement_ && isVisible() && mayBringFrame)
+        placeWindow();
     return handled;
 }
 
@@ -413,6 +472,7 @@ void MainForm::restoreWindowPosition() {
     const int left = readTwips(environment_.settings.read("YPol", "0"));
     const int top = readTwips(environment_.settings.read("XPol", "1110"));
     move(twips_.toPixels(left), twips_.toPixels(top));
+    placeWindow();
 }
 
 void MainForm::Form_Unload() {

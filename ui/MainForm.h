@@ -24,6 +24,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace ui {
 
@@ -62,8 +63,14 @@ public:
     model::EnterpriseType enterpriseType() const { return enterpriseType_; }
     void setEnterpriseType(model::EnterpriseType type) { enterpriseType_ = type; }
 
-    // Title bar, menu bar and frame included.
+    // Title bar, menu bar and frame included; never larger than the screen's
+    // available area.
     void setOuterSize(int widthTwips, int heightTwips);
+    // The widget that holds every control, scrolled inside the window.
+    QWidget* client() const;
+    QScrollArea* scrollArea() const { return scrollArea_; }
+    // Sizes the client to the controls' extent after they have moved.
+    void fitClientToControls();
 
     QLineEdit* rowField(model::Field field, int row) const;
     NoteMarker* noteMarker(int row) const;
@@ -102,7 +109,8 @@ private:
     void mirrorToWidget(model::Field field, int row);
     void restoreWindowPosition();
     void setOuterHeight(int twips);
-    void applyOuterSize();
+    void placeWindow();
+    void scrollIntoView(QWidget* control);
     void Form_Unload();
 
     Environment environment_;
@@ -115,9 +123,16 @@ private:
     bool mirroring_ = false;
     bool unloaded_ = false;
     model::EnterpriseType enterpriseType_ = model::EnterpriseType::Civil;
-    // The outer size asked for, in twips, until the frame is known.
-    std::optional<int> pendingOuterWidth_;
-    std::optional<int> pendingOuterHeight_;
+    // What the window asks for until its frame is known: the outer width and
+    // height in twips where they were given, else the inner size it had.
+    struct Placement {
+        std::optional<int> outerWidth;
+        std::optional<int> outerHeight;
+        QSize inner;
+    };
+    Placement& wantedPlacement();
+    std::optional<Placement> pendingPlacement_;
+    QScrollArea* scrollArea_ = nullptr;
 
     static constexpr std::size_t rowTextFields = 5;
     std::array<std::array<RowLineEdit*, model::Worksheet::rowCount>, rowTextFields> rowFields_{};

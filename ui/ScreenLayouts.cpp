@@ -38,6 +38,7 @@ void applyLayout(MainForm& form, const Layout& layout) {
             geometry.moveTop(control->y());
         control->setGeometry(geometry);
     }
+    form.fitClientToControls();
     form.setOuterSize(layout.outerWidth, layout.outerHeight);
 }
 

@@ -28,7 +28,7 @@ TEST_F(MainFormTest, ControlsStandWhereTheCompositionPutsThem) {
     EXPECT_EQ(form->control("Label5(29)")->geometry(), twips(6480, 9780, 1095, 255));
     EXPECT_EQ(form->control("Text6")->geometry(), twips(7680, 600, 1935, 1215));
     EXPECT_EQ(form->control("Command4")->geometry(), twips(7800, 7440, 1695, 315));
-    EXPECT_EQ(form->centralWidget()->size(), twips(0, 0, 9735, 10110).size());
+    EXPECT_EQ(form->client()->size(), twips(0, 0, 9735, 10110).size());
     for (const ui::RowColumn& column : ui::rowColumns()) {
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
             QWidget* w = form->control(QStringLiteral("%1(%2)").arg(column.name).arg(row));
