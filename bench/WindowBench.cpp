@@ -27,7 +27,7 @@ struct NoDialogs : ui::Dialogs {
     Overwrite askOverwrite(const QString&) override { return Overwrite::Cancel; }
     void showCannotSave(files::FileProblem) override {}
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>&) override {}
-    void showFileNotFound() override {}
+    void showCannotOpen(files::FileProblem) override {}
     std::optional<QString> choosePdfPath(QWidget*) override { return std::nullopt; }
     void showPrintFailure(QWidget*) override {}
 };

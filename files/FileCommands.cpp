@@ -76,7 +76,7 @@ void FileCommands::OpenFile_Click() {
         const std::variant<WorksheetFileContent, FileProblem> read = readWorksheetFile(path);
         const auto* content = std::get_if<WorksheetFileContent>(&read);
         if (!content) {
-            dialogs_.showFileNotFound();
+            dialogs_.showCannotOpen(std::get<FileProblem>(read));
             return;
         }
         storeContent(*content);

@@ -27,8 +27,9 @@ public:
     virtual void showCannotSave(FileProblem why) = 0;
     // Tells which characters a file cannot hold, before anything is written.
     virtual void showUnsavableCharacters(const std::vector<UnsavableCharacter>& found) = 0;
-    // "Файл не найден".
-    virtual void showFileNotFound() = 0;
+    // "Файл не найден" when nothing is there, otherwise that the file cannot
+    // be read, with the reason.
+    virtual void showCannotOpen(FileProblem why) = 0;
 };
 
 } // namespace files

@@ -1,8 +1,7 @@
 #include "WorksheetFile.h"
 
+#include "ReadFile.h"
 #include "ReplaceFile.h"
-
-#include <QFile>
 
 namespace files {
 
@@ -10,18 +9,16 @@ FileOutcome writeWorksheetFile(const QString& path, const model::Worksheet& shee
     const std::optional<std::string> bytes = encodeWorksheetFile(sheet);
     if (!bytes)
         return FileProblem::UnsavableCharacters;
+    if (bytes->size() > maxWorksheetFileBytes)
+        return FileProblem::TooLarge;
     return replaceFile(path, *bytes);
 }
 
 std::variant<WorksheetFileContent, FileProblem> readWorksheetFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileProblem::NotFound;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileProblem::DeviceError;
-    return decodeWorksheetFile(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    std::variant<std::string, FileProblem> bytes = readRegularFile(path, maxWorksheetFileBytes);
+    if (const auto* problem = std::get_if<FileProblem>(&bytes))
+        return *problem;
+    return decodeWorksheetFile(std::get<std::string>(bytes));
 }
 
 } // namespace files

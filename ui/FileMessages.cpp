@@ -39,6 +39,12 @@ QString reasonText(FileProblem why) {
 
 } // namespace
 
+QString cannotOpenMessage(FileProblem why) {
+    if (why == FileProblem::NotFound || why == FileProblem::FolderMissing)
+        return QStringLiteral("Файл не найден");
+    return QStringLiteral("Файл не может быть прочитан: ") + reasonText(why);
+}
+
 QString cannotSaveMessage(FileProblem why) {
     return QStringLiteral("Сохранение не возможно: ") + reasonText(why);
 }

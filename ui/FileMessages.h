@@ -8,5 +8,8 @@ namespace ui {
 
 // "Сохранение не возможно" with the reason, in Russian like every file message.
 QString cannotSaveMessage(files::FileProblem why);
+// "Файл не найден" when nothing is at the path; a file that is there but cannot
+// be read is not called missing.
+QString cannotOpenMessage(files::FileProblem why);
 
 } // namespace ui

@@ -17,7 +17,7 @@ public:
     Overwrite askOverwrite(const QString& path) override;
     void showCannotSave(files::FileProblem why) override;
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) override;
-    void showFileNotFound() override;
+    void showCannotOpen(files::FileProblem why) override;
 };
 
 } // namespace ui

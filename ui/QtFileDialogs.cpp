@@ -66,8 +66,8 @@ void QtDialogs::showUnsavableCharacters(const std::vector<files::UnsavableCharac
          QStringLiteral("Сохранение не возможно: эти символы нельзя записать в файл:") + list);
 }
 
-void QtDialogs::showFileNotFound() {
-    warn(QStringLiteral("Открыть файл"), QStringLiteral("Файл не найден"));
+void QtDialogs::showCannotOpen(files::FileProblem why) {
+    warn(QStringLiteral("Открыть файл"), cannotOpenMessage(why));
 }
 
 } // namespace ui

@@ -4,6 +4,8 @@
 #include "support/ScriptedFileDialogs.h"
 #include "support/Utf8.h"
 
+#include <sys/stat.h>
+
 using files::FileDialogs;
 using model::Field;
 
@@ -123,12 +125,16 @@ TEST_F(FileCommandsTest, OpenReplacesTextsAndNotesThenRecalculates) {
     EXPECT_EQ(dialogs.offeredNames.back(), pathOf("a.pzm")); // and the one actually read
 }
 
-TEST_F(FileCommandsTest, OpeningAMissingFileChangesNothing) {
+TEST_F(FileCommandsTest, ARefusedOpenChangesNothing) {
     fillRow(0);
-    dialogs.paths = {pathOf("nothing.pzm")};
+    ASSERT_EQ(mkfifo(pathOf("pipe.pzm").toLocal8Bit().constData(), 0666), 0);
+    dialogs.paths = {pathOf("nothing.pzm"), pathOf("pipe.pzm")};
     commands.OpenFile_Click();
-    EXPECT_EQ(dialogs.notFound, 1);
+    commands.OpenFile_Click();
+    EXPECT_EQ(dialogs.cannotOpen,
+              std::vector({files::FileProblem::NotFound, files::FileProblem::NotAFile}));
     EXPECT_EQ(utf8(sheet.row(0).startDate), "01.01.2000");
+    EXPECT_EQ(utf8(sheet.row(0).note), "Завод\r\nинженер");
     EXPECT_EQ(utf8(caption), "unchanged");
     EXPECT_EQ(recalculations, 0);
 }

@@ -159,11 +159,12 @@ TEST_F(WorksheetFileRead, AShortFileGivesEmptyRowsAndExtraLinesChangeNothing) {
 }
 
 TEST_F(WorksheetFileRead, ReportsWhatCannotBeOpened) {
-    EXPECT_TRUE(std::holds_alternative<files::FileProblem>(
-        files::readWorksheetFile(pathOf("missing.pzm"))));
+    using files::FileProblem;
+    EXPECT_EQ(std::get<FileProblem>(files::readWorksheetFile(pathOf("missing.pzm"))),
+              FileProblem::NotFound);
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.pzm"));
-    EXPECT_TRUE(
-        std::holds_alternative<files::FileProblem>(files::readWorksheetFile(pathOf("folder.pzm"))));
+    EXPECT_EQ(std::get<FileProblem>(files::readWorksheetFile(pathOf("folder.pzm"))),
+              FileProblem::NotAFile);
 }
 
 } // namespace

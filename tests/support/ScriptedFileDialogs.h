@@ -16,7 +16,7 @@ public:
     QStringList offeredNames;
     QStringList overwriteQuestions;
     std::vector<files::FileProblem> cannotSave;
-    int notFound = 0;
+    std::vector<files::FileProblem> cannotOpen;
     std::vector<files::UnsavableCharacter> unsavable;
 
     std::optional<QString> chooseSavePath(const QString& name) override { return next(name); }
@@ -31,7 +31,7 @@ public:
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) override {
         unsavable = found;
     }
-    void showFileNotFound() override { ++notFound; }
+    void showCannotOpen(files::FileProblem why) override { cannotOpen.push_back(why); }
 
 private:
     std::optional<QString> next(const QString& name) {

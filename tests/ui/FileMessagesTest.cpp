@@ -18,4 +18,13 @@ TEST(FileMessages, EveryProblemHasItsOwnReason) {
               QStringLiteral("Сохранение не возможно: на диске нет свободного места"));
 }
 
+TEST(FileMessages, OnlyAMissingFileIsCalledNotFound) {
+    EXPECT_EQ(ui::cannotOpenMessage(files::FileProblem::NotFound),
+              QStringLiteral("Файл не найден"));
+    EXPECT_EQ(ui::cannotOpenMessage(files::FileProblem::NoPermission),
+              QStringLiteral("Файл не может быть прочитан: нет прав доступа к файлу или папке"));
+    EXPECT_EQ(ui::cannotOpenMessage(files::FileProblem::TooLarge),
+              QStringLiteral("Файл не может быть прочитан: файл слишком велик для файла расчета"));
+}
+
 } // namespace
