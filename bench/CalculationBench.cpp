@@ -1,6 +1,8 @@
 #include "calc/Calculation.h"
+#include "calc/Overlaps.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
 
 using model::Field;
 
@@ -11,6 +13,7 @@ struct QuietHost : calc::CalculationHost {
     void showPeriodError() override {}
     void showTotalsGroup() override {}
     void refreshNoteMarkers() override {}
+    void showOverlaps(const calc::Overlaps&) override {}
 };
 
 // A worksheet wired as the window wires it: a changed coefficient recalculates its row.
@@ -78,7 +81,61 @@ void BM_recalculateAll_tinyCoefficient(benchmark::State& s) {
 void BM_recalculateAll_hexCoefficient(benchmark::State& s) {
     recalculateAllWith(s, u"01.09.1990", u"17.03.2004", u"&HFF");
 }
+model::Text yearStart(int year) {
+    const std::string s = "01.01." + std::to_string(year);
+    return model::Text(s.begin(), s.end());
+}
+
+// Thirty consecutive years, none overlapping: every pair is compared in full.
+void fillChronological(Bench& bench) {
+    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+        bench.sheet.setText(Field::StartDate, i, yearStart(1980 + i));
+        bench.sheet.setText(Field::EndDate, i, yearStart(1981 + i));
+        bench.sheet.setText(Field::Coefficient, i, u"1.5");
+    }
+}
+
+void BM_recalculateAll_chronological(benchmark::State& state) {
+    Bench bench;
+    fillChronological(bench);
+    for (auto _ : state)
+        bench.calculation.recalculateAll();
+}
+// Every row overlaps every other, in fractions of a day.
+void BM_recalculateAll_fractionalOverlaps(benchmark::State& s) {
+    recalculateAllWith(s, u".3.09.1990", u".7.03.2004", u"1.25");
+}
+
+// The overlap check alone, as each calculation pass runs it.
+void BM_findOverlaps_chronological(benchmark::State& state) {
+    Bench bench;
+    fillChronological(bench);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::findOverlaps(bench.sheet, false));
+}
+void overlapsOf(benchmark::State& state, const char16_t* start, const char16_t* end) {
+    Bench bench;
+    bench.fill(start, end, u"1");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::findOverlaps(bench.sheet, true));
+}
+void BM_findOverlaps_identical(benchmark::State& s) {
+    overlapsOf(s, u"01.09.1990", u"17.03.2004");
+}
+void BM_findOverlaps_fractional(benchmark::State& s) {
+    overlapsOf(s, u".3.09.1990", u".7.03.2004");
+}
+void BM_findOverlaps_hugeYears(benchmark::State& s) {
+    overlapsOf(s, u"01.09.9e98", u"17.03.9e99");
+}
+BENCHMARK(BM_findOverlaps_chronological)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_findOverlaps_identical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_findOverlaps_fractional)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_findOverlaps_hugeYears)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_recalculateAll_normal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_recalculateAll_chronological)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_recalculateAll_fractionalOverlaps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_recalculateAll_hugeCoefficient)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_recalculateAll_hugeYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_recalculateAll_tinyCoefficient)->Unit(benchmark::kMicrosecond);

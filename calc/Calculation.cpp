@@ -17,6 +17,22 @@ bool hasCompleteDates(const model::PeriodRow& r) {
 
 } // namespace
 
+class Calculation::Pass {
+public:
+    explicit Pass(Calculation& c) : c_(c) { ++c_.passDepth_; }
+    ~Pass() { --c_.passDepth_; }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+    void end() {
+        if (c_.passDepth_ == 1)
+            c_.host_.showOverlaps(findOverlaps(c_.sheet_, c_.host_.options().dayout));
+    }
+
+private:
+    Calculation& c_;
+};
+
 void Calculation::calculateCalendar(int row) {
     const model::PeriodRow& r = sheet_.row(row);
     if (isHeld(row) || !hasCompleteDates(r))
@@ -32,6 +48,12 @@ void Calculation::calculateCalendar(int row) {
 void Calculation::calculateRow(int row) {
     if (isHeld(row))
         return;
+    Pass pass(*this);
+    calculateRowTexts(row);
+    pass.end();
+}
+
+void Calculation::calculateRowTexts(int row) {
     if (!hasCompleteDates(sheet_.row(row))) {
         sheet_.setText(Field::PreferentialResult, row, {});
         sheet_.setText(Field::CalendarResult, row, {});
@@ -95,11 +117,13 @@ void Calculation::refreshPreferentialTotal(int row) {
 }
 
 void Calculation::recalculateAll() {
+    Pass pass(*this);
     for (int i = 0; i < model::Worksheet::rowCount; ++i) {
         calculateCalendar(i);
         calculateRow(i);
         host_.refreshNoteMarkers();
     }
+    pass.end();
 }
 
 } // namespace calc

@@ -33,12 +33,18 @@ public:
 private:
     bool isHeld(int row) const { return holds_.at(static_cast<std::size_t>(row)) > 0; }
 
+    // The overlap check runs once, when the outermost calculation ends: a
+    // recalculation of all rows and the nested row calculations it starts
+    // make one pass.
+    class Pass;
+    void calculateRowTexts(int row);
     void showTotalsGroupInPeriodEntry(const Options& options);
     void writeTotal(model::Field total, model::Field results, model::UiLanguage language);
 
     model::Worksheet& sheet_;
     CalculationHost& host_;
     std::array<int, model::Worksheet::rowCount> holds_{};
+    int passDepth_ = 0;
 };
 
 } // namespace calc

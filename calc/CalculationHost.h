@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Overlaps.h"
 #include "model/Options.h"
 
 namespace calc {
@@ -24,6 +25,8 @@ public:
     // Makes the totals group visible (called in period entry only).
     virtual void showTotalsGroup() = 0;
     virtual void refreshNoteMarkers() = 0;
+    // Marks the rows whose periods overlap, after every calculation pass.
+    virtual void showOverlaps(const Overlaps& overlaps) = 0;
 };
 
 } // namespace calc

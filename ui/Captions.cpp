@@ -49,13 +49,37 @@ constexpr Caption captions[] = {
     {Target::RowMarker, "Label5", u"Примечание", u"Примiтка"},
     {Target::RowTooltip, "Text5", u"Календарный", u"Календарний"},
     {Target::RowTooltip, "Text4", u"Льготный", u"Пільговий"},
+    {Target::Control, "OverlapWarning", u"Есть пересекающиеся периоды", u"Є періоди, що перетинаються"},
+};
+
+struct PhraseTexts {
+    Phrase which;
+    const char16_t* russian;
+    const char16_t* ukrainian;
+};
+
+constexpr PhraseTexts phrases[] = {
+    {Phrase::OverlapsWithRow, u"Период пересекается со строкой %1", u"Період перетинається з рядком %1"},
 };
 // clang-format on
+
+constexpr bool inPhraseOrder() {
+    for (std::size_t i = 0; i < std::size(phrases); ++i)
+        if (static_cast<std::size_t>(phrases[i].which) != i)
+            return false;
+    return true;
+}
+static_assert(inPhraseOrder(), "phrase() finds a text by its position");
 
 } // namespace
 
 std::span<const Caption> captionTable() {
     return captions;
+}
+
+const char16_t* phrase(Phrase which, model::UiLanguage language) {
+    const PhraseTexts& texts = phrases[static_cast<std::size_t>(which)];
+    return language == model::UiLanguage::Ukrainian ? texts.ukrainian : texts.russian;
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Options.h"
+
 #include <span>
 
 namespace ui {
@@ -26,5 +28,12 @@ struct Caption {
 // written so; the Cyrillic і (U+0456) and ї (U+0457) appear only in "Опцiї",
 // "Ведення iнтервалів", "днів" and "Пільговий".
 std::span<const Caption> captionTable();
+
+// Texts that are no caption of a control: questions, marks and messages.
+enum class Phrase {
+    OverlapsWithRow, // %1: the other row's number as the clerk counts rows
+};
+
+const char16_t* phrase(Phrase which, model::UiLanguage language);
 
 } // namespace ui

@@ -63,6 +63,18 @@ constexpr PanelControl panelTable[] = {
      false},
     {"Command3", Kind::Button, 7800, 7020, 1695, 315, u"Data", defaultFont, false, false, false},
     {"Command4", Kind::Button, 7800, 7440, 1695, 315, u"Печать", defaultFont, false, false, false},
+    // Shown while two periods overlap.
+    {"OverlapWarning",
+     Kind::Label,
+     7800,
+     7860,
+     1695,
+     600,
+     u"Есть пересекающиеся периоды",
+     {Face::MsSansSerif, 8.25, true},
+     true,
+     true,
+     false},
 };
 
 constexpr MenuEntry menuTable[] = {

@@ -29,13 +29,6 @@ QString textOf(const Caption& caption, UiLanguage language) {
                                                                 : caption.russian);
 }
 
-QString captionOf(const char* name, UiLanguage language) {
-    for (const Caption& caption : captionTable())
-        if (qstrcmp(caption.name, name) == 0)
-            return textOf(caption, language);
-    return {};
-}
-
 QString rowControl(const char* column, int row) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row);
 }
@@ -73,7 +66,7 @@ void setSpokenNames(MainForm& form, UiLanguage language) {
     const QString rowWord =
         language == UiLanguage::Ukrainian ? QStringLiteral("рядок") : QStringLiteral("строка");
     for (const SpokenColumn& spoken : spokenColumns) {
-        const QString heading = captionOf(spoken.captionOf, language);
+        const QString heading = captionText(spoken.captionOf, language);
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
             form.control(rowControl(spoken.column, row))
                 ->setAccessibleName(QStringLiteral("%1, %2 %3").arg(heading, rowWord).arg(row + 1));
@@ -81,6 +74,13 @@ void setSpokenNames(MainForm& form, UiLanguage language) {
 }
 
 } // namespace
+
+QString captionText(const char* name, UiLanguage language) {
+    for (const Caption& caption : captionTable())
+        if (qstrcmp(caption.name, name) == 0)
+            return textOf(caption, language);
+    return {};
+}
 
 void applyLanguage(MainForm& form, UiLanguage language) {
     for (const Caption& caption : captionTable())
@@ -96,6 +96,7 @@ void applyLanguage(MainForm& form, UiLanguage language) {
     // them: once totals are shown in period entry, write them again at once.
     if (!form.menuItem("SelInterval")->isChecked() && !form.control("Text7")->isHidden())
         form.behaviour().calculation().refreshTotals();
+    form.refreshOverlapMarks();
     form.settings().write(QStringLiteral("Lang"), language == UiLanguage::Ukrainian
                                                       ? QStringLiteral("1")
                                                       : QStringLiteral("0"));

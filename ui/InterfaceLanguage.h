@@ -2,6 +2,8 @@
 
 #include "model/Options.h"
 
+#include <QString>
+
 namespace ui {
 
 class MainForm;
@@ -11,6 +13,9 @@ class MainForm;
 // totals are shown, they are summed again from the rows in the new language.
 // The rows, the enterprise type's marks and the note markers' colours stay.
 void applyLanguage(MainForm& form, model::UiLanguage language);
+
+// The text of a control in the language table ("Text5" gives its tooltip).
+QString captionText(const char* name, model::UiLanguage language);
 
 void Russian_Click(MainForm& form);
 void Ukraine_Click(MainForm& form);

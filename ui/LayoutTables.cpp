@@ -38,6 +38,7 @@ constexpr ControlPlace standardControls[] = {
     {"Command1",  7800, 6540,         1695, 315,  sansSerif8, nullptr},
     {"Command2",  7800, 6960,         1695, 315,  sansSerif8, nullptr},
     {"Command4",  7800, 7500,         1695, 315,  sansSerif8, nullptr},
+    {"OverlapWarning", 7800, 7920,   1695, 600,  sansSerif8, nullptr},
 };
 
 constexpr ControlPlace compactControls[] = {
@@ -55,6 +56,7 @@ constexpr ControlPlace compactControls[] = {
     {"Command1",  5900, 4620,         1225, 195,  serif6, nullptr},
     {"Command2",  5900, 4860,         1225, 195,  serif6, nullptr},
     {"Command4",  5900, 5100,         1225, 195,  serif6, nullptr},
+    {"OverlapWarning", 5800, 5340,   1425, 435,  size8,  nullptr},
 };
 // clang-format on
 

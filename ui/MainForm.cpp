@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "Captions.h"
 #include "Composition.h"
 #include "HelpMenu.h"
 #include "InterfaceLanguage.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr int narrowScreenLimit = 801; // pixels; narrower screens get a shorter window
 constexpr int narrowScreenOuterHeight = 8595;
+const QColor overlapColour(255, 190, 170);
+const QColor overlapWarningColour(160, 0, 0);
 
 int readTwips(const std::optional<QString>& text) {
     return text ? text->toInt() : 0;
@@ -224,6 +227,9 @@ void MainForm::buildPanel(QWidget* client) {
     control("Text6")->setAccessibleName(QStringLiteral("Фамилия, Имя, Отчество"));
     control("Text7")->setAccessibleName(QStringLiteral("Итого календарная"));
     control("Text8")->setAccessibleName(QStringLiteral("Итого льготная"));
+    QPalette warning = control("OverlapWarning")->palette();
+    warning.setColor(QPalette::WindowText, overlapWarningColour);
+    control("OverlapWarning")->setPalette(warning);
 }
 
 void MainForm::buildMenus() {
@@ -294,7 +300,10 @@ void MainForm::connectHandlers() {
     onClick("AddStr", [this] { rowCommands_->insertRow(); });
     onClick("DelStr", [this] { rowCommands_->deleteRow(); });
     onClick("SelPeriod", [this] { inputModes_->SelPeriod_Click(); });
-    onClick("SelInterval", [this] { inputModes_->SelInterval_Click(); });
+    onClick("SelInterval", [this] {
+        inputModes_->SelInterval_Click();
+        refreshOverlapMarks();
+    });
     onClick("SaveFile", [this] { fileCommands_->SaveFile_Click(); });
     onClick("OpenFile", [this] { fileCommands_->OpenFile_Click(); });
     onClick("StartPrint", [this] { StartPrint_Click(); });
@@ -366,6 +375,48 @@ void MainForm::showTotalsGroup() {
 
 void MainForm::setNoteMarker(int row, bool hasNote) {
     noteMarker(row)->showHasNote(hasNote);
+}
+
+void MainForm::showOverlaps(const calc::Overlaps& overlaps) {
+    overlaps_ = overlaps;
+    showOverlapMarks(false);
+}
+
+void MainForm::refreshOverlapMarks() {
+    showOverlapMarks(true);
+}
+
+// Only rows whose mark changes are touched: a row command runs one check per row.
+void MainForm::showOverlapMarks(bool languageChanged) {
+    const bool periodEntry = options().inputMode == model::InputMode::Period;
+    for (std::size_t i = 0; i < overlaps_.size(); ++i) {
+        const std::optional<int> wanted = periodEntry ? overlaps_[i] : std::nullopt;
+        if (wanted == shownOverlaps_[i] && !(languageChanged && wanted))
+            continue;
+        shownOverlaps_[i] = wanted;
+        markOverlap(static_cast<int>(i), wanted);
+    }
+    control("OverlapWarning")->setVisible(calc::anyOverlap(shownOverlaps_));
+}
+
+void MainForm::markOverlap(int row, std::optional<int> otherRow) {
+    const model::UiLanguage language = options().language;
+    for (const char* column : {"Text5", "Text4"}) {
+        QWidget* field = control(QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row));
+        if (!otherRow) {
+            field->setPalette(QPalette());
+            field->setToolTip(captionText(column, language));
+            field->setAccessibleDescription({});
+            continue;
+        }
+        QPalette marked;
+        marked.setColor(QPalette::Base, overlapColour);
+        field->setPalette(marked);
+        const QString text =
+            QString::fromUtf16(phrase(Phrase::OverlapsWithRow, language)).arg(*otherRow + 1);
+        field->setToolTip(text);
+        field->setAccessibleDescription(text);
+    }
 }
 
 model::Text MainForm::today() const {

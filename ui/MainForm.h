@@ -78,6 +78,10 @@ public:
     QWidget* control(const QString& name) const;
     QAction* menuItem(const QString& name) const;
 
+    // Marks the overlapping rows again, in the language in force; only
+    // period entry shows them.
+    void refreshOverlapMarks();
+
     void Raschet_Click();
     void Command3_Click();
     void StartPrint_Click();
@@ -95,6 +99,7 @@ private:
     void showPeriodError() override;
     void showTotalsGroup() override;
     void setNoteMarker(int row, bool hasNote) override;
+    void showOverlaps(const calc::Overlaps& overlaps) override;
     model::Text today() const override;
     void setControlVisible(const std::string& name, bool visible) override;
     void setMenuItemEnabled(const std::string& name, bool enabled) override;
@@ -112,6 +117,8 @@ private:
     void placeWindow();
     void scrollIntoView(QWidget* control);
     void Form_Unload();
+    void showOverlapMarks(bool languageChanged);
+    void markOverlap(int row, std::optional<int> otherRow);
 
     Environment environment_;
     Twips twips_;
@@ -137,6 +144,8 @@ private:
     static constexpr std::size_t rowTextFields = 5;
     std::array<std::array<RowLineEdit*, model::Worksheet::rowCount>, rowTextFields> rowFields_{};
     std::array<NoteMarker*, model::Worksheet::rowCount> markers_{};
+    calc::Overlaps overlaps_;      // as the last calculation found them
+    calc::Overlaps shownOverlaps_; // as the result fields show them
     QHash<QString, QWidget*> controls_;
     QHash<QString, QAction*> menuItems_;
 };

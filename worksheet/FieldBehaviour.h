@@ -56,6 +56,7 @@ private:
     calc::Options options() const override { return view_.options(); }
     void showPeriodError() override { view_.showPeriodError(); }
     void showTotalsGroup() override { view_.showTotalsGroup(); }
+    void showOverlaps(const calc::Overlaps& overlaps) override { view_.showOverlaps(overlaps); }
 
     model::Worksheet& sheet_;
     View& view_;

@@ -23,6 +23,7 @@ public:
     virtual void showPeriodError() = 0;
     virtual void showTotalsGroup() = 0;
     virtual void setNoteMarker(int row, bool hasNote) = 0;
+    virtual void showOverlaps(const calc::Overlaps& overlaps) = 0;
     // Today's date as a date text (dd.mm.yyyy).
     virtual model::Text today() const = 0;
 

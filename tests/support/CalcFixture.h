@@ -11,11 +11,17 @@ struct FakeCalculationHost : calc::CalculationHost {
     int periodErrors = 0;
     int totalsShown = 0;
     int markerRefreshes = 0;
+    int overlapChecks = 0;
+    calc::Overlaps overlaps;
 
     calc::Options options() const override { return current; }
     void showPeriodError() override { ++periodErrors; }
     void showTotalsGroup() override { ++totalsShown; }
     void refreshNoteMarkers() override { ++markerRefreshes; }
+    void showOverlaps(const calc::Overlaps& found) override {
+        ++overlapChecks;
+        overlaps = found;
+    }
 };
 
 // A worksheet with the calculation and the coefficient's change rule: a

@@ -45,6 +45,8 @@ public:
         markers[static_cast<std::size_t>(row)] = hasNote;
     }
     model::Text today() const override { return todayText; }
+    calc::Overlaps overlaps;
+    void showOverlaps(const calc::Overlaps& found) override { overlaps = found; }
 
     std::map<std::string, bool> visible;
     std::map<std::string, bool> enabled;

@@ -1,0 +1,87 @@
+#include "calc/Overlaps.h"
+#include "support/CalcFixture.h"
+#include "support/Utf8.h"
+
+using model::Field;
+
+namespace {
+
+class OverlapTest : public CalcFixture {};
+
+struct PairCase {
+    const char* name;
+    const char16_t* firstStart;
+    const char16_t* firstEnd;
+    const char16_t* secondStart;
+    const char16_t* secondEnd;
+    bool dayout;
+    bool overlap;
+};
+
+// Rows 3 and 8, so that a mark names a row other than its own neighbour.
+const PairCase pairCases[] = {
+    {"gap", u"01.01.2000", u"01.07.2000", u"15.07.2000", u"01.01.2001", false, false},
+    {"touching", u"01.01.2000", u"01.07.2000", u"01.07.2000", u"01.01.2001", false, false},
+    {"touching, end day counted", u"01.01.2000", u"01.07.2000", u"01.07.2000", u"01.01.2001", true,
+     true},
+    {"one day in common", u"01.01.2000", u"02.07.2000", u"01.07.2000", u"01.01.2001", false, true},
+    {"nested", u"01.01.2000", u"01.01.2005", u"10.03.2002", u"20.04.2002", false, true},
+    {"identical", u"01.01.2000", u"01.01.2005", u"01.01.2000", u"01.01.2005", false, true},
+    {"reversed over a period", u"01.01.2005", u"01.01.2000", u"01.03.2002", u"01.04.2002", false,
+     false},
+    {"empty period inside another", u"01.01.2000", u"01.01.2005", u"10.03.2002", u"10.03.2002",
+     false, false},
+    {"incomplete date", u"01.01.2000", u"01.01.2005", u"10.03.2002", u"10.03.200", false, false},
+    {"fractional day inside", u"01.01.2000", u"01.07.2000", u".5.07.2000", u"01.01.2001", false,
+     true},
+    {"far years", u"01.01.2000", u"01.01.9e99", u"01.01.2001", u"01.01.2002", false, true},
+};
+
+TEST_F(OverlapTest, MarksBothRowsOfAnOverlappingPairAndNothingElse) {
+    for (const PairCase& c : pairCases) {
+        SCOPED_TRACE(c.name);
+        setRow(3, c.firstStart, c.firstEnd, u"1");
+        setRow(8, c.secondStart, c.secondEnd, u"1");
+        host.current.dayout = c.dayout;
+        const calc::Overlaps found = calc::findOverlaps(sheet, c.dayout);
+        for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+            const std::optional<int> expected = !c.overlap ? std::nullopt
+                                                : i == 3   ? std::optional(8)
+                                                : i == 8   ? std::optional(3)
+                                                           : std::nullopt;
+            EXPECT_EQ(found[static_cast<std::size_t>(i)], expected) << "row " << i;
+        }
+        EXPECT_EQ(calc::anyOverlap(found), c.overlap);
+    }
+}
+
+TEST_F(OverlapTest, EachRowNamesItsLowestPartner) {
+    setRow(2, u"01.01.2000", u"01.01.2010", u"1");
+    setRow(5, u"01.01.2003", u"01.01.2004", u"1");
+    setRow(9, u"01.06.2003", u"01.01.2012", u"1");
+    const calc::Overlaps found = calc::findOverlaps(sheet, false);
+    EXPECT_EQ(found[2], 5);
+    EXPECT_EQ(found[5], 2);
+    EXPECT_EQ(found[9], 2);
+}
+
+TEST_F(OverlapTest, EveryCalculationPassChecksOnceAndLeavesResultsAlone) {
+    setRow(0, u"01.01.2000", u"01.01.2002", u"1");
+    setRow(1, u"01.01.2001", u"01.01.2003", u"");
+    host.overlapChecks = 0;
+    calculation.recalculateAll();
+    EXPECT_EQ(host.overlapChecks, 1);
+    EXPECT_EQ(host.overlaps[0], 1);
+    EXPECT_EQ(host.overlaps[1], 0);
+    EXPECT_EQ(utf8(sheet.row(1).calendarResult), "02-00-00");
+    EXPECT_EQ(utf8(sheet.calendarTotal()), "04 лет           00 месяцев  00 дней");
+
+    // Edited away: the next row calculation clears both marks.
+    sheet.setText(Field::StartDate, 1, u"01.01.2002");
+    host.overlapChecks = 0;
+    calculation.calculateRow(1);
+    EXPECT_EQ(host.overlapChecks, 1);
+    EXPECT_FALSE(calc::anyOverlap(host.overlaps));
+}
+
+} // namespace
