@@ -1,17 +1,20 @@
 #include "DateText.h"
 
+#include "Characters.h"
 #include "ReadLeadingNumber.h"
 
 #include <cstdio>
 
 namespace model {
 
-bool isCompleteDate(TextView text) { return text.size() == completeDateLength; }
+bool isCompleteDate(TextView text) {
+    return characterCount(text) == completeDateLength;
+}
 
 DateFields dateFields(TextView completeDate) {
-    return {readLeadingNumber(completeDate.substr(0, 2)),
-            readLeadingNumber(completeDate.substr(3, 2)),
-            readLeadingNumber(completeDate.substr(6, 4))};
+    return {readLeadingNumber(characters(completeDate, 0, 2)),
+            readLeadingNumber(characters(completeDate, 3, 2)),
+            readLeadingNumber(characters(completeDate, 6, 4))};
 }
 
 Text dateText(int day, int month, int year) {

@@ -1,5 +1,7 @@
 #include "Worksheet.h"
 
+#include "Characters.h"
+
 namespace model {
 
 std::optional<std::size_t> lengthLimit(Field f) {
@@ -49,8 +51,8 @@ Text& Worksheet::slot(Field f, int row) {
 }
 
 void Worksheet::setText(Field f, int row, Text value) {
-    if (std::optional<std::size_t> limit = lengthLimit(f); limit && value.size() > *limit)
-        value.resize(*limit);
+    if (std::optional<std::size_t> limit = lengthLimit(f))
+        value.resize(characters(value, 0, *limit).size());
     slot(f, row) = std::move(value);
     for (const Observer& observer : observers_)
         observer(f, row);

@@ -23,9 +23,12 @@ enum class Field {
     PreferentialTotal,
 };
 
-constexpr bool isRowField(Field f) { return f <= Field::Note; }
+constexpr bool isRowField(Field f) {
+    return f <= Field::Note;
+}
 
-// Texts longer than the field's limit are cut to it without a message.
+// Texts longer than the field's limit are cut to it without a message; the
+// limit counts characters (see Characters.h).
 std::optional<std::size_t> lengthLimit(Field f);
 
 struct PeriodRow {

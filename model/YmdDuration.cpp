@@ -1,5 +1,6 @@
 #include "YmdDuration.h"
 
+#include "Characters.h"
 #include "ReadLeadingNumber.h"
 
 namespace model {
@@ -29,19 +30,9 @@ Text formatDuration(const YmdDuration& d) {
            paddedNumberText(d.days);
 }
 
-namespace {
-
-TextView slice(TextView text, std::size_t from, std::size_t length) {
-    if (from >= text.size())
-        return {};
-    return text.substr(from, length);
-}
-
-} // namespace
-
 YmdDuration readResultText(TextView text) {
-    return {readLeadingNumber(slice(text, 0, 2)), readLeadingNumber(slice(text, 3, 2)),
-            readLeadingNumber(slice(text, 6, 2))};
+    return {readLeadingNumber(characters(text, 0, 2)), readLeadingNumber(characters(text, 3, 2)),
+            readLeadingNumber(characters(text, 6, 2))};
 }
 
 } // namespace model

@@ -1,5 +1,6 @@
 #include "FieldBehaviour.h"
 
+#include "model/Characters.h"
 #include "model/DateText.h"
 
 namespace worksheet {
@@ -23,7 +24,7 @@ FieldBehaviour::FieldBehaviour(model::Worksheet& sheet, View& view)
 }
 
 void FieldBehaviour::textChanged(Field field, int row) {
-    const std::size_t length = sheet_.text(field, row).size();
+    const std::size_t length = model::characterCount(sheet_.text(field, row));
     switch (field) {
     case Field::StartDate:
         if (length == model::completeDateLength)

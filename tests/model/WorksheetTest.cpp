@@ -1,8 +1,8 @@
 #include "model/Worksheet.h"
+
 #include "support/Utf8.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using model::Field;
@@ -24,11 +24,35 @@ TEST(Worksheet, CutsEveryWriteToTheFieldLimit) {
     EXPECT_EQ(sheet.row(3).note.size(), 500u);
 }
 
+TEST(Worksheet, LimitsCountCharactersAndNeverSplitAPair) {
+    const char16_t* digit1 = u"\U0001D7D9"; // MATHEMATICAL DOUBLE-STRUCK DIGIT ONE
+    struct Case {
+        Field field;
+        std::u16string written;
+        std::u16string kept;
+    };
+    const Case cases[] = {
+        {Field::Coefficient, u"156" + std::u16string(digit1), u"156" + std::u16string(digit1)},
+        {Field::Coefficient, u"1567" + std::u16string(digit1), u"1567"},
+        {Field::Coefficient, std::u16string(digit1) + digit1 + digit1 + digit1 + u"5",
+         std::u16string(digit1) + digit1 + digit1 + digit1},
+        {Field::EndDate, u"01.01.200" + std::u16string(digit1) + u"9",
+         u"01.01.200" + std::u16string(digit1)},
+    };
+    for (const Case& c : cases) {
+        Worksheet sheet;
+        sheet.setText(c.field, 0, c.written);
+        EXPECT_EQ(sheet.text(c.field, 0), c.kept) << utf8(c.written);
+    }
+}
+
 TEST(Worksheet, NotifiesOncePerWriteInOrderEvenWhenTheTextIsUnchanged) {
     Worksheet sheet;
     std::vector<std::pair<int, int>> seen;
-    sheet.addObserver([&](Field f, int row) { seen.emplace_back(1, static_cast<int>(f) * 100 + row); });
-    sheet.addObserver([&](Field f, int row) { seen.emplace_back(2, static_cast<int>(f) * 100 + row); });
+    sheet.addObserver(
+        [&](Field f, int row) { seen.emplace_back(1, static_cast<int>(f) * 100 + row); });
+    sheet.addObserver(
+        [&](Field f, int row) { seen.emplace_back(2, static_cast<int>(f) * 100 + row); });
     sheet.setText(Field::Coefficient, 7, u"1");
     sheet.setText(Field::Coefficient, 7, u"1");
     sheet.setText(Field::EmployeeName, u"Иванов");

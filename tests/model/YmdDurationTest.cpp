@@ -49,6 +49,8 @@ TEST(YmdDuration, ReadResultTextUsesTheFixedPositions) {
     EXPECT_EQ(model::readResultText(u""), YmdDuration{});
     EXPECT_EQ(model::readResultText(u"100-00-00"), ymd(10, 0, 0));
     EXPECT_EQ(model::readResultText(u"12-5-7"), ymd(12, 5, 0));
+    // Positions count characters: a surrogate pair is one.
+    EXPECT_EQ(model::readResultText(u"1\U0001D7D9-06-07"), ymd(1, 6, 7));
 }
 
 TEST(YmdDuration, ReadResultTextUndoesFormatDurationForYearsMinus9To99) {
@@ -67,6 +69,9 @@ TEST(DateText, CompleteOnlyAtExactlyTenCharacters) {
     EXPECT_FALSE(model::isCompleteDate(u"1.2.2003"));
     EXPECT_FALSE(model::isCompleteDate(u"01.02.20031"));
     EXPECT_FALSE(model::isCompleteDate(u""));
+    // A character outside the Basic Multilingual Plane is one character.
+    EXPECT_FALSE(model::isCompleteDate(u"01.01.20\U0001F600"));
+    EXPECT_TRUE(model::isCompleteDate(u"01.01.200\U0001F600"));
 }
 
 TEST(DateText, FieldsIgnoreTheSeparatorsAndRanges) {
@@ -80,6 +85,10 @@ TEST(DateText, FieldsIgnoreTheSeparatorsAndRanges) {
     model::DateFields odd = model::dateFields(u"45.13.2003");
     EXPECT_EQ(odd.day, 45);
     EXPECT_EQ(odd.month, 13);
+    model::DateFields wide = model::dateFields(u"0\U0001F600.07.2000");
+    EXPECT_EQ(wide.day, 0);
+    EXPECT_EQ(wide.month, 7);
+    EXPECT_EQ(wide.year, 2000);
     model::DateFields none = model::dateFields(u"ab.cd.efgh");
     EXPECT_EQ(none.day, 0);
     EXPECT_EQ(none.month, 0);

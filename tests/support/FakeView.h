@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Characters.h"
 #include "worksheet/FieldBehaviour.h"
 #include "worksheet/View.h"
 
@@ -68,14 +69,18 @@ public:
     void setCaption(const model::Text& text) override { caption = text; }
 
     // Each key goes to the field that has the focus when it is pressed; a
-    // field at its length limit takes no more, as a line edit does.
+    // field at its length limit takes no more, as a line edit does. A key is
+    // one character, a surrogate pair included.
     void typeKeys(model::TextView keys) {
-        for (char16_t key : keys) {
+        for (model::TextView rest = keys; !rest.empty();) {
+            const model::TextView key = model::characters(rest, 0, 1);
+            rest.remove_prefix(key.size());
             auto [field, row] = *focused;
             model::Text text = sheet_->text(field, row);
-            if (auto limit = model::lengthLimit(field); limit && text.size() >= *limit)
+            if (auto limit = model::lengthLimit(field);
+                limit && model::characterCount(text) >= *limit)
                 continue;
-            sheet_->setText(field, row, text + key);
+            sheet_->setText(field, row, text + model::Text(key));
         }
     }
 

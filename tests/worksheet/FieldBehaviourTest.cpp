@@ -128,6 +128,18 @@ TEST_F(FieldBehaviourTest, ReversedPeriodTypedInShowsEveryMessage) {
     EXPECT_EQ(utf8(sheet.row(0).calendarResult), "-1-11-29");
 }
 
+// Nine characters, ten UTF-16 units: not yet a date, so no move and no box.
+TEST_F(FieldBehaviourTest, AnEndDateOfNineCharactersIsIncompleteWhateverTheirWidth) {
+    view.moveFocus(Field::StartDate, 0);
+    view.typeKeys(u"01.01.2000");
+    view.typeKeys(u"01.01.20\U0001F600");
+    EXPECT_TRUE(focusIs(Field::EndDate, 0));
+    view.moveFocus(Field::Coefficient, 0);
+    EXPECT_EQ(view.periodErrors, 0);
+    EXPECT_TRUE(sheet.row(0).calendarResult.empty());
+    EXPECT_TRUE(sheet.row(0).preferentialResult.empty());
+}
+
 TEST_F(FieldBehaviourTest, NoteMarkersFollowTheNotes) {
     sheet.setText(Field::Note, 7, u"a\r\nb");
     sheet.setText(Field::Note, 3, u" ");
