@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "Composition.h"
+#include "FieldInputRule.h"
 #include "HelpMenu.h"
 #include "InterfaceLanguage.h"
 #include "LineBreaks.h"
@@ -165,7 +166,8 @@ void MainForm::buildRows(QWidget* client) {
                 edit->setAlignment(column.alignment | Qt::AlignVCenter);
                 edit->setReadOnly(column.readOnly);
                 if (auto limit = model::lengthLimit(column.field))
-                    edit->setMaxLength(static_cast<int>(*limit));
+                    edit->setValidator(
+                        new FieldInputRule(*limit, column.field == Field::Coefficient, edit));
                 if (column.tooltip)
                     edit->setToolTip(QString::fromUtf16(column.tooltip));
                 edit->setTextMargins(0, 0, 0, 0);
@@ -336,9 +338,10 @@ void MainForm::mirrorToWidget(Field field, int row) {
     if (field == Field::Note) {
         // Notes have no field of their own; the markers show them when refreshed.
     } else if (model::isRowField(field)) {
-        QLineEdit* edit = rowField(field, row);
+        RowLineEdit* edit =
+            rowFields_[static_cast<std::size_t>(field)][static_cast<std::size_t>(row)];
         if (edit->text() != text)
-            edit->setText(text);
+            edit->showText(text);
     } else {
         QPlainTextEdit* box = textBox(field);
         const QString shown = toEditorText(sheet_.text(field, row));

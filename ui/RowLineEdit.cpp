@@ -13,6 +13,13 @@ bool isMoveInsideWindow(Qt::FocusReason reason) {
 
 } // namespace
 
+void RowLineEdit::showText(const QString& text) {
+    const QValidator* rule = validator();
+    setValidator(nullptr);
+    setText(text);
+    setValidator(rule);
+}
+
 void RowLineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (onFocusGained)

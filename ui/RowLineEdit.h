@@ -17,6 +17,9 @@ public:
     std::function<void()> onFocusGained;
     std::function<void()> onFocusLost;
 
+    // Shows a text the program wrote, past the input rule that typing obeys.
+    void showText(const QString& text);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -39,10 +39,7 @@ TEST_F(MainFormTest, ControlsStandWhereTheCompositionPutsThem) {
     }
 }
 
-TEST_F(MainFormTest, FieldsHaveTheirLimitsReadOnlyStateAndTooltips) {
-    EXPECT_EQ(field(Field::StartDate, 0)->maxLength(), 10);
-    EXPECT_EQ(field(Field::Coefficient, 0)->maxLength(), 4);
-    EXPECT_EQ(field(Field::PreferentialResult, 0)->maxLength(), 8);
+TEST_F(MainFormTest, FieldsHaveTheirReadOnlyStateAndTooltips) {
     EXPECT_TRUE(field(Field::CalendarResult, 0)->isReadOnly());
     EXPECT_TRUE(field(Field::PreferentialResult, 0)->isReadOnly());
     EXPECT_FALSE(field(Field::EndDate, 0)->isReadOnly());
@@ -52,6 +49,68 @@ TEST_F(MainFormTest, FieldsHaveTheirLimitsReadOnlyStateAndTooltips) {
         EXPECT_FALSE(form->control(hidden)->isVisible()) << hidden;
     EXPECT_EQ(static_cast<QPushButton*>(form->control("Command3"))->text(), "19.12.2026");
     EXPECT_EQ(form->windowTitle(), "Тарвелон");
+}
+
+// Keys as a keyboard sends them: one event per character, a character
+// outside the Basic Multilingual Plane included.
+void typeCharacters(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, units),
+                            Qt::NoModifier);
+        i += units - 1;
+    }
+}
+
+// The limits are 10, 4 and 8 characters; a character outside the Basic
+// Multilingual Plane is one of them and is never cut in half.
+TEST_F(MainFormTest, FieldLimitsCountCharacters) {
+    const QString digit1 = QString::fromUcs4(U"\U0001D7D9");
+    struct Case {
+        Field field;
+        QString typed;
+        QString kept;
+    };
+    const Case cases[] = {
+        {Field::Coefficient, "156" + digit1, "156" + digit1},
+        {Field::Coefficient, "12345", "1234"},
+        {Field::Coefficient, "123" + digit1 + "5", "123" + digit1},
+        {Field::Coefficient, digit1 + digit1 + digit1 + digit1 + digit1,
+         digit1 + digit1 + digit1 + digit1},
+        {Field::StartDate, "01.01.200" + digit1 + "9", "01.01.200" + digit1},
+        {Field::EndDate, "01.01.20001", "01.01.2000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        field(c.field, 29)->clear();
+        field(c.field, 29)->setFocus(Qt::MouseFocusReason);
+        typeCharacters(field(c.field, 29), c.typed);
+        EXPECT_EQ(field(c.field, 29)->text(), c.kept);
+        EXPECT_EQ(QString::fromStdU16String(form->sheet().text(c.field, 29)), c.kept);
+    }
+    field(Field::PreferentialResult, 0)->setReadOnly(false);
+    field(Field::PreferentialResult, 0)->setFocus(Qt::MouseFocusReason);
+    typeCharacters(field(Field::PreferentialResult, 0), "01-02-03" + digit1);
+    EXPECT_EQ(field(Field::PreferentialResult, 0)->text(), "01-02-03");
+}
+
+// Russian and Ukrainian habit writes 1,5; the program reads only the full
+// stop. Typing turns the comma into one, files keep what they hold.
+TEST_F(MainFormTest, ACommaTypedIntoACoefficientBecomesAFullStop) {
+    type(Field::StartDate, 0, "01,01,2000");
+    QTest::keyClicks(QApplication::focusWidget(), "01,08,2000");
+    EXPECT_EQ(field(Field::EndDate, 0)->text(), "01,08,2000");
+    field(Field::Coefficient, 0)->setFocus(Qt::MouseFocusReason);
+    field(Field::Coefficient, 0)->selectAll();
+    QTest::keyClicks(field(Field::Coefficient, 0), "1,5");
+    EXPECT_EQ(field(Field::Coefficient, 0)->text(), "1.5");
+    EXPECT_EQ(utf8(form->sheet().row(0).coefficient), "1.5");
+    EXPECT_EQ(field(Field::PreferentialResult, 0)->text(), "00-10-15");
+
+    form->sheet().setText(Field::Coefficient, 0, u"1,5"); // as an older file holds it
+    EXPECT_EQ(field(Field::Coefficient, 0)->text(), "1,5");
+    EXPECT_EQ(utf8(form->sheet().row(0).coefficient), "1,5");
+    EXPECT_EQ(field(Field::PreferentialResult, 0)->text(), "00-07-00");
 }
 
 TEST_F(MainFormTest, MenuTreeHasItsCaptionsShortcutsAndMarks) {
