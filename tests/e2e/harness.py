@@ -198,6 +198,11 @@ def _walk(accessible):
         stack.extend(reversed(_children(node)))
 
 
+def _menu_roles():
+    return (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_CHECK_MENU_ITEM,
+            pyatspi.ROLE_RADIO_MENU_ITEM)
+
+
 def _showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -217,8 +222,10 @@ class MessageBox:
     def __repr__(self):
         return f"MessageBox({self.title!r}, {self.texts!r}, {self.buttons!r})"
 
-    def answer(self, caption):
-        """Clicks the button of this caption and waits until the box has gone."""
+    def answer(self, caption=None):
+        """Clicks the button of this caption (or the first one) and waits until the box has gone."""
+        if caption is None and self.buttons:
+            caption = self.buttons[0]
         if caption not in self._buttons:
             raise AssertionError(f"{self!r} has no button {caption!r}")
         self.program.click_accessible(self._buttons[caption])
@@ -290,7 +297,8 @@ class Program:
     @staticmethod
     def _is(node, name, role):
         try:
-            return node.name == name and (role is None or node.getRole() == role) and \
+            roles = role if isinstance(role, tuple) else (role,)
+            return node.name == name and (role is None or node.getRole() in roles) and \
                 _showing(node)
         except Exception:
             return False
@@ -331,6 +339,11 @@ class Program:
     def title(self):
         return self.window.name
 
+    def periods(self, rows):
+        """(start, end, coefficient) of rows 1..rows as shown."""
+        return [tuple(self.text(row_field(column, row)) for column in ("start", "end", "coefficient"))
+                for row in range(1, rows + 1)]
+
     # Acting ----------------------------------------------------------------------
 
     def type(self, text):
@@ -343,8 +356,11 @@ class Program:
 
     def click_accessible(self, accessible):
         x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        desktop.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+        desktop.xdotool("mousemove", str(x + width // 2), str(y + height // 2),
                         "click", "1")
+
+    def has_focus(self, name):
+        return self.control(name).getState().contains(pyatspi.STATE_FOCUSED)
 
     def click(self, name, role=None):
         """Clicks the middle of a control; a field click also waits for its focus."""
@@ -352,8 +368,18 @@ class Program:
         self.click_accessible(target)
         if target.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and \
                 target.getState().contains(pyatspi.STATE_FOCUSABLE):
-            wait_for(lambda: target.getState().contains(pyatspi.STATE_FOCUSED),
-                     f"the focus in {name!r}")
+            wait_for(lambda: self.has_focus(name), f"the focus in {name!r}")
+
+    def click_answering(self, name, caption=None):
+        """Clicks a field whose predecessor may show boxes on leaving; answers them
+        until the field has the focus and returns them."""
+        self.click_accessible(self.control(name))
+        return self.answer_boxes_until(lambda: self.has_focus(name), caption)
+
+    def type_periods(self, periods, first_row=1):
+        """Types (start, end) pairs from first_row on, as a clerk does: one click, then keys only."""
+        self.click(row_field("start", first_row))
+        self.type("".join(start + end for start, end in periods))
 
     def fill(self, name, text):
         """Clicks a field, selects what it holds and types text over it."""
@@ -362,32 +388,22 @@ class Program:
         self.type(text)
 
     def menu(self, *path):
-        """Opens menus by caption with the mouse and clicks the last item."""
-        self.click(path[0], pyatspi.ROLE_MENU)
-        for caption in path[1:]:
-            item = wait_for(lambda c=caption: self._popup_item(c), f"the menu item {caption!r}")
-            self.click_accessible(item)
+        """Opens menus by caption (without "&") with the mouse and clicks the last item."""
+        for caption in path:
+            self.click_accessible(self.control(caption, _menu_roles()))
 
-    def _popup_item(self, caption):
-        for window in self.windows():
-            for node in _walk(window):
-                if node.name == caption and node.getRole() in (
-                        pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_CHECK_MENU_ITEM,
-                        pyatspi.ROLE_RADIO_MENU_ITEM) and _showing(node):
-                    return node
-        return None
+    def menu_item(self, caption):
+        """The showing menu item of this caption, or None."""
+        return self.find(caption, _menu_roles())
 
     def checked(self, *path):
         """Whether the menu item at path carries a check mark (opens and closes the menus)."""
-        self.click(path[0], pyatspi.ROLE_MENU)
-        for caption in path[1:-1]:
-            self.click_accessible(wait_for(lambda c=caption: self._popup_item(c), caption))
-        item = wait_for(lambda: self._popup_item(path[-1]), path[-1])
-        state = item.getState().contains(pyatspi.STATE_CHECKED)
-        self.key("Escape")
-        for _ in path[1:-1]:
+        for caption in path[:-1]:
+            self.click_accessible(self.control(caption, _menu_roles()))
+        state = self.control(path[-1], _menu_roles()).getState().contains(pyatspi.STATE_CHECKED)
+        for _ in path[:-1]:
             self.key("Escape")
-        wait_for(lambda: self._popup_item(path[-1]) is None, "the menus to close")
+        wait_for(lambda: self.find(path[-1], _menu_roles()) is None, "the menus to close")
         return state
 
     # Message boxes and dialogs -----------------------------------------------------
@@ -405,7 +421,7 @@ class Program:
         return MessageBox(self, wait_for(lambda: self.dialog((pyatspi.ROLE_ALERT,)),
                                          "a message box", deadline))
 
-    def answer_boxes_until(self, done, caption, deadline=DEADLINE):
+    def answer_boxes_until(self, done, caption=None, deadline=DEADLINE):
         """Answers every message box with caption until done() holds with no box up.
 
         Returns the boxes answered, in order: the count is what a test checks.

@@ -3,10 +3,11 @@
 import unittest
 
 import harness
+from figures import days, result, result_days, russian_total
 from harness import row_field
 
 # Thirty chronological periods with every day and month borrow case among them:
-# (start, end, calendar result).
+# (start, end).
 PERIODS = [
     (f"{(7 * i) % 28 + 1:02}.{(5 * i) % 12 + 1:02}.{1950 + 2 * i}",
      f"{(11 * i) % 28 + 1:02}.{(7 * i + 3) % 12 + 1:02}.{1951 + 2 * i}")
@@ -16,25 +17,6 @@ PERIODS = [
 # row -> (coefficient, preferential result worked out by hand; 394 x 1.25
 # = 492.5 days rounds up).
 COEFFICIENTS = {10: ("2", "01-06-16"), 20: ("1.5", "00-07-03"), 30: ("1.25", "01-04-13")}
-
-
-def days(date):
-    d, m, y = (int(part) for part in date.split("."))
-    return 360 * y + 30 * m + d
-
-
-def result(total_days):
-    return f"{total_days // 360:02}-{total_days % 360 // 30:02}-{total_days % 30:02}"
-
-
-def result_days(text):
-    y, m, d = (int(part) for part in text.split("-"))
-    return 360 * y + 30 * m + d
-
-
-def russian_total(total_days):
-    y, m, d = result(total_days).split("-")
-    return f"{y} лет           {m} месяцев  {d} дней"
 
 
 class TypedWorksheet(harness.ProgramTest):

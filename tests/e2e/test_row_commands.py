@@ -1,0 +1,80 @@
+"""Insert, Delete and New through the menu and the buttons, with their boxes answered."""
+
+import unittest
+
+import harness
+from figures import EMPTY, FIVE, PERIOD_BOX, REVERSED, filled, length, result, total_of
+from harness import row_field
+
+
+class RowCommandTest(harness.ProgramTest):
+    def run_command(self, row, command, expected):
+        """Puts the focus in row's start date, runs the Правка command, answers its
+        boxes until rows 1..len(expected) read expected; returns the boxes' texts."""
+        p = self.program
+        p.click_answering(row_field("start", row))
+        p.menu("Правка", command)
+        seen = []
+
+        def done():
+            seen[:] = p.periods(len(expected))
+            return seen == expected
+
+        try:
+            boxes = p.answer_boxes_until(done)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; rows read {seen}") from None
+        return [text for box in boxes for text in box.texts]
+
+    def type_with_reversed(self, before, after):
+        """Types before, a reversed period, then after, answering the boxes of the reversed row."""
+        p = self.program
+        p.type_periods(before)
+        p.type_periods([REVERSED], len(before) + 1)
+        p.answer_boxes_until(lambda: p.text(row_field("calendar", len(before) + 1)) == "-1-00-00")
+        p.type_periods(after, len(before) + 2)
+        p.wait_text(row_field("calendar", len(before) + len(after) + 1),
+                    result(length(*after[-1])))
+
+
+class DeleteAmongValidPeriods(RowCommandTest):
+    def test_no_period_box_and_totals_drop_by_the_deleted_row(self):
+        p = self.program
+        p.type_periods(FIVE)
+        p.wait_text(row_field("calendar", 5), result(length(*FIVE[4])))
+        kept = FIVE[:2] + FIVE[3:]
+        self.assertEqual(self.run_command(3, "Удалить", filled(kept) + [EMPTY]), [])
+        p.wait_text("Итого календарная", total_of(kept))
+        p.wait_text("Итого льготная", total_of(kept))
+        for row, period in enumerate(kept, 1):
+            p.wait_text(row_field("calendar", row), result(length(*period)))
+        self.assertEqual(p.text(row_field("calendar", 5)), "")
+        p.assert_no_message_box()
+
+    def test_a_moved_row_that_is_reversed_shows_its_boxes_as_typed(self):
+        self.type_with_reversed(FIVE[:3], FIVE[3:])
+        p = self.program
+        rows = filled(FIVE[:2]) + [REVERSED + ("1",)] + filled(FIVE[3:]) + [EMPTY]
+        # Typing the reversed row with its coefficient in place shows two boxes: the
+        # calendar step and the integer method.
+        self.assertEqual(self.run_command(3, "Удалить", rows), [PERIOD_BOX] * 2)
+        p.wait_text(row_field("calendar", 3), "-1-00-00")
+
+
+class DeleteAfterBoxes(RowCommandTest):
+    def test_delete_acts_on_the_row_clicked_last(self):
+        # A reversed row among the moved ones brings up boxes while the command
+        # moves the focus.
+        before, after = FIVE[:3], FIVE[3:]
+        self.type_with_reversed(before, after)
+        sheet = before + [REVERSED] + after
+        with_blank = filled(sheet[:2]) + [EMPTY] + filled(sheet[2:])
+        reversed_row = sheet.index(REVERSED)
+        self.run_command(3, "Добавить", with_blank)
+        self.run_command(3, "Удалить", filled(sheet) + [EMPTY])
+        self.run_command(3, "Удалить", filled(sheet[:2] + sheet[3:]) + [EMPTY, EMPTY])
+        self.assertEqual(self.program.text(row_field("calendar", reversed_row)), "-1-00-00")
+
+
+if __name__ == "__main__":
+    unittest.main()
