@@ -1,5 +1,6 @@
 #include "Calculation.h"
 
+#include "Overlaps.h"
 #include "RowMethods.h"
 #include "Totals.h"
 #include "model/DateText.h"
@@ -17,113 +18,128 @@ bool hasCompleteDates(const model::PeriodRow& r) {
 
 } // namespace
 
-class Calculation::Pass {
-public:
-    explicit Pass(Calculation& c) : c_(c) { ++c_.passDepth_; }
-    ~Pass() { --c_.passDepth_; }
-    Pass(const Pass&) = delete;
-    Pass& operator=(const Pass&) = delete;
-
-    void end() {
-        if (c_.passDepth_ == 1)
-            c_.host_.showOverlaps(findOverlaps(c_.sheet_, c_.host_.options().dayout));
+template <typename Step> void Calculation::inPass(Step step) {
+    if (pass_) {
+        step(*pass_);
+        return;
     }
-
-private:
-    Calculation& c_;
-};
+    pass_.emplace(Pass{host_.options()});
+    // Closed on every way out, so a step that throws leaves no pass open.
+    struct Close {
+        std::optional<Pass>& pass;
+        ~Close() { pass.reset(); }
+    } close{pass_};
+    step(*pass_);
+    const Pass finished = *pass_;
+    pass_.reset();
+    finish(finished);
+}
 
 void Calculation::calculateCalendar(int row) {
-    const model::PeriodRow& r = sheet_.row(row);
-    if (isHeld(row) || !hasCompleteDates(r))
-        return;
-    model::YmdDuration length = calendarLength(
-        model::dateFields(r.startDate), model::dateFields(r.endDate), host_.options().dayout);
-    if (length.years < 0)
-        host_.showPeriodError();
-    sheet_.setText(Field::CalendarResult, row, model::formatDuration(length));
-    refreshCalendarTotal();
+    inPass([&](Pass& pass) { calculateCalendarIn(pass, row); });
 }
 
 void Calculation::calculateRow(int row) {
     if (isHeld(row))
         return;
-    Pass pass(*this);
-    calculateRowTexts(row);
-    pass.end();
+    inPass([&](Pass& pass) {
+        pass.overlapsDue = true;
+        calculateRowIn(pass, row);
+    });
 }
 
-void Calculation::calculateRowTexts(int row) {
+void Calculation::refreshCalendarTotal() {
+    inPass([](Pass& pass) { pass.calendarTotalDue = true; });
+}
+
+void Calculation::refreshPreferentialTotal(int row) {
+    inPass([&](Pass& pass) { refreshPreferentialTotalIn(pass, row); });
+}
+
+void Calculation::refreshTotals() {
+    inPass([](Pass& pass) {
+        pass.calendarTotalDue = true;
+        pass.preferentialTotalDue = true;
+    });
+}
+
+void Calculation::recalculateAll() {
+    inPass([this](Pass& pass) {
+        pass.overlapsDue = true;
+        for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+            calculateCalendarIn(pass, i);
+            calculateRowIn(pass, i);
+            host_.refreshNoteMarkers();
+        }
+    });
+}
+
+void Calculation::calculateCalendarIn(Pass& pass, int row) {
+    const model::PeriodRow& r = sheet_.row(row);
+    if (isHeld(row) || !hasCompleteDates(r))
+        return;
+    model::YmdDuration length = calendarLength(model::dateFields(r.startDate),
+                                               model::dateFields(r.endDate), pass.options.dayout);
+    if (length.years < 0)
+        host_.showPeriodError();
+    sheet_.setText(Field::CalendarResult, row, model::formatDuration(length));
+    pass.calendarTotalDue = true;
+}
+
+void Calculation::calculateRowIn(Pass& pass, int row) {
+    if (isHeld(row))
+        return;
     if (!hasCompleteDates(sheet_.row(row))) {
         sheet_.setText(Field::PreferentialResult, row, {});
         sheet_.setText(Field::CalendarResult, row, {});
-        refreshPreferentialTotal(row);
-        refreshCalendarTotal();
+        refreshPreferentialTotalIn(pass, row);
+        pass.calendarTotalDue = true;
         return;
     }
     if (sheet_.row(row).coefficient.empty())
         sheet_.setText(Field::Coefficient, row, u"1");
     const model::Number k = model::readLeadingNumber(sheet_.row(row).coefficient);
 
-    calculateCalendar(row);
+    calculateCalendarIn(pass, row);
 
     const model::PeriodRow& r = sheet_.row(row);
-    const Options options = host_.options();
     const Method method = methodFor(k);
-    model::YmdDuration length = preferentialLength(method, k, model::dateFields(r.startDate),
-                                                   model::dateFields(r.endDate), options.dayout);
+    model::YmdDuration length =
+        preferentialLength(method, k, model::dateFields(r.startDate), model::dateFields(r.endDate),
+                           pass.options.dayout);
     if (reportsReversedPeriod(method) && length.years < 0)
         host_.showPeriodError();
-    if (options.kof05 && k == model::Number(1, 2))
+    if (pass.options.kof05 && k == model::Number(1, 2))
         length = capStudy(length);
     sheet_.setText(Field::PreferentialResult, row, model::formatDuration(length));
-    refreshPreferentialTotal(row);
+    refreshPreferentialTotalIn(pass, row);
 }
 
-void Calculation::showTotalsGroupInPeriodEntry(const Options& options) {
-    if (options.inputMode == model::InputMode::Period)
+void Calculation::refreshPreferentialTotalIn(Pass& pass, int row) {
+    // Under force structures a study period counts in the calendar reckoning
+    // with its preferential value; the text must be "0.5" exactly.
+    if (pass.options.enterpriseType == model::EnterpriseType::Force &&
+        sheet_.row(row).coefficient == u"0.5") {
+        sheet_.setText(Field::CalendarResult, row, sheet_.row(row).preferentialResult);
+        pass.calendarTotalDue = true;
+    }
+    pass.preferentialTotalDue = true;
+}
+
+void Calculation::finish(const Pass& pass) {
+    if ((pass.calendarTotalDue || pass.preferentialTotalDue) &&
+        pass.options.inputMode == model::InputMode::Period)
         host_.showTotalsGroup();
+    if (pass.calendarTotalDue)
+        writeTotal(Field::CalendarTotal, Field::CalendarResult, pass.options.language);
+    if (pass.preferentialTotalDue)
+        writeTotal(Field::PreferentialTotal, Field::PreferentialResult, pass.options.language);
+    if (pass.overlapsDue)
+        host_.showOverlaps(findOverlaps(sheet_, pass.options.dayout));
 }
 
 void Calculation::writeTotal(Field total, Field results, model::UiLanguage language) {
     sheet_.setText(total, totalText(sumResults(sheet_, results), language));
-}
-
-void Calculation::refreshCalendarTotal() {
-    const Options options = host_.options();
-    showTotalsGroupInPeriodEntry(options);
-    writeTotal(Field::CalendarTotal, Field::CalendarResult, options.language);
-}
-
-void Calculation::refreshTotals() {
-    const Options options = host_.options();
-    showTotalsGroupInPeriodEntry(options);
-    writeTotal(Field::CalendarTotal, Field::CalendarResult, options.language);
-    writeTotal(Field::PreferentialTotal, Field::PreferentialResult, options.language);
-}
-
-void Calculation::refreshPreferentialTotal(int row) {
-    const Options options = host_.options();
-    // Under force structures a study period counts in the calendar reckoning
-    // with its preferential value; the text must be "0.5" exactly.
-    const bool studyRule = options.enterpriseType == model::EnterpriseType::Force &&
-                           sheet_.row(row).coefficient == u"0.5";
-    if (studyRule)
-        sheet_.setText(Field::CalendarResult, row, sheet_.row(row).preferentialResult);
-    showTotalsGroupInPeriodEntry(options);
-    writeTotal(Field::PreferentialTotal, Field::PreferentialResult, options.language);
-    if (studyRule)
-        refreshCalendarTotal();
-}
-
-void Calculation::recalculateAll() {
-    Pass pass(*this);
-    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
-        calculateCalendar(i);
-        calculateRow(i);
-        host_.refreshNoteMarkers();
-    }
-    pass.end();
 }
 
 } // namespace calc

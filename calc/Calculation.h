@@ -4,6 +4,7 @@
 #include "model/Worksheet.h"
 
 #include <array>
+#include <optional>
 
 namespace calc {
 
@@ -31,20 +32,30 @@ public:
     void releaseRow(int row) { --holds_.at(static_cast<std::size_t>(row)); }
 
 private:
-    bool isHeld(int row) const { return holds_.at(static_cast<std::size_t>(row)) > 0; }
-
-    // The overlap check runs once, when the outermost calculation ends: a
-    // recalculation of all rows and the nested row calculations it starts
-    // make one pass.
-    class Pass;
-    void calculateRowTexts(int row);
-    void showTotalsGroupInPeriodEntry(const Options& options);
+    // One calculation, opened by the outermost call and joined by the ones
+    // nested in it through the coefficient's change rule. The options are
+    // read once when it opens; each total that a step refreshed is summed
+    // once when it closes, from the result texts as they stand then, and the
+    // overlap check runs once after them when a row calculation took part.
+    struct Pass {
+        Options options;
+        bool calendarTotalDue = false;
+        bool preferentialTotalDue = false;
+        bool overlapsDue = false;
+    };
+    template <typename Step> void inPass(Step step);
+    void calculateCalendarIn(Pass& pass, int row);
+    void calculateRowIn(Pass& pass, int row);
+    void refreshPreferentialTotalIn(Pass& pass, int row);
+    void finish(const Pass& pass);
     void writeTotal(model::Field total, model::Field results, model::UiLanguage language);
+
+    bool isHeld(int row) const { return holds_.at(static_cast<std::size_t>(row)) > 0; }
 
     model::Worksheet& sheet_;
     CalculationHost& host_;
     std::array<int, model::Worksheet::rowCount> holds_{};
-    int passDepth_ = 0;
+    std::optional<Pass> pass_;
 };
 
 } // namespace calc

@@ -1,5 +1,8 @@
+#include "calc/Totals.h"
 #include "support/CalcFixture.h"
 #include "support/Utf8.h"
+
+#include <random>
 
 using model::Field;
 
@@ -40,13 +43,46 @@ TEST_F(RecalculationTest, FillsAnEmptyCoefficient) {
 }
 
 TEST_F(RecalculationTest, ReversedPeriodMessageCounts) {
-    const std::pair<const char16_t*, int> cases[] = {{u"1", 3}, {u"1.5", 3}, {u"1.25", 2},
-                                                     {u"", 5}};
+    const std::pair<const char16_t*, int> cases[] = {
+        {u"1", 3}, {u"1.5", 3}, {u"1.25", 2}, {u"", 5}};
     for (const auto& [coefficient, messages] : cases) {
         setRow(0, u"15.03.2000", u"14.03.2000", coefficient);
         host.periodErrors = 0;
         calculation.recalculateAll();
         EXPECT_EQ(host.periodErrors, messages) << utf8(coefficient);
+    }
+}
+
+// Nested calculations (an empty coefficient's "1") and the force study rule
+// included: the options are read once, each total is written once, from the
+// results as they finally stand.
+TEST_F(RecalculationTest, ReadsTheOptionsOnceAndSumsEachTotalOnceFromTheFinalResults) {
+    const char16_t* const coefficients[] = {u"", u"1", u"1.5", u"0.5", u"1.25", u"9e99", u"x"};
+    const char16_t* const dates[] = {u"01.09.1990", u"17.03.2004", u"15.03.2000",
+                                     u"14.03.2000", u"01.0",       u""};
+    int totalWrites = 0;
+    sheet.addObserver([&](Field f, int) {
+        if (f == Field::CalendarTotal || f == Field::PreferentialTotal)
+            ++totalWrites;
+    });
+    std::mt19937 random(16);
+    for (int sheetNumber = 0; sheetNumber < 200; ++sheetNumber) {
+        host.current.enterpriseType =
+            sheetNumber % 2 ? model::EnterpriseType::Force : model::EnterpriseType::Civil;
+        host.current.kof05 = sheetNumber % 3 == 0;
+        for (int i = 0; i < model::Worksheet::rowCount; ++i)
+            setRow(i, dates[random() % 6], dates[random() % 6], coefficients[random() % 7]);
+        host.optionReads = 0;
+        totalWrites = 0;
+        calculation.recalculateAll();
+        ASSERT_EQ(host.optionReads, 1);
+        ASSERT_EQ(totalWrites, 2);
+        ASSERT_EQ(
+            sheet.calendarTotal(),
+            calc::totalText(calc::sumResults(sheet, Field::CalendarResult), host.current.language));
+        ASSERT_EQ(sheet.preferentialTotal(),
+                  calc::totalText(calc::sumResults(sheet, Field::PreferentialResult),
+                                  host.current.language));
     }
 }
 

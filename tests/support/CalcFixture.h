@@ -13,8 +13,12 @@ struct FakeCalculationHost : calc::CalculationHost {
     int markerRefreshes = 0;
     int overlapChecks = 0;
     calc::Overlaps overlaps;
+    mutable int optionReads = 0;
 
-    calc::Options options() const override { return current; }
+    calc::Options options() const override {
+        ++optionReads;
+        return current;
+    }
     void showPeriodError() override { ++periodErrors; }
     void showTotalsGroup() override { ++totalsShown; }
     void refreshNoteMarkers() override { ++markerRefreshes; }
