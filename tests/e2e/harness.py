@@ -203,6 +203,10 @@ def _menu_roles():
             pyatspi.ROLE_RADIO_MENU_ITEM)
 
 
+def _field_roles():
+    return (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+
+
 def _showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -310,8 +314,7 @@ class Program:
 
     def text(self, name):
         """The text of a field, as shown."""
-        field = self.control(name)
-        text = field.queryText()
+        text = self.control(name, _field_roles()).queryText()
         return text.getText(0, text.characterCount)
 
     def wait_text(self, name, expected, deadline=DEADLINE):
@@ -360,20 +363,20 @@ class Program:
                         "click", "1")
 
     def has_focus(self, name):
-        return self.control(name).getState().contains(pyatspi.STATE_FOCUSED)
+        return self.control(name, _field_roles()).getState().contains(pyatspi.STATE_FOCUSED)
 
     def click(self, name, role=None):
         """Clicks the middle of a control; a field click also waits for its focus."""
         target = self.control(name, role)
         self.click_accessible(target)
-        if target.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and \
+        if target.getRole() in _field_roles() and \
                 target.getState().contains(pyatspi.STATE_FOCUSABLE):
             wait_for(lambda: self.has_focus(name), f"the focus in {name!r}")
 
     def click_answering(self, name, caption=None):
         """Clicks a field whose predecessor may show boxes on leaving; answers them
         until the field has the focus and returns them."""
-        self.click_accessible(self.control(name))
+        self.click_accessible(self.control(name, _field_roles()))
         return self.answer_boxes_until(lambda: self.has_focus(name), caption)
 
     def type_periods(self, periods, first_row=1):
@@ -383,7 +386,7 @@ class Program:
 
     def fill(self, name, text):
         """Clicks a field, selects what it holds and types text over it."""
-        self.click(name)
+        self.click(name, _field_roles())
         self.key("ctrl+a")
         self.type(text)
 
@@ -454,13 +457,13 @@ class Program:
 
     def _dialog_has_focus(self, dialog):
         return any(n.getState().contains(pyatspi.STATE_FOCUSED) and
-                   n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) for n in _walk(dialog))
+                   n.getRole() in _field_roles() for n in _walk(dialog))
 
     def dialog_field_text(self, dialog):
         """The text of the focused field of a dialog (the file name of a file dialog)."""
         for node in _walk(dialog):
             if node.getState().contains(pyatspi.STATE_FOCUSED) and \
-                    node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+                    node.getRole() in _field_roles():
                 text = node.queryText()
                 return text.getText(0, text.characterCount)
         return None

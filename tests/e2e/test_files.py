@@ -7,6 +7,61 @@ import harness
 from figures import FIVE, length, result
 from harness import row_field
 
+EMPTY_ROW = ("",) * 6
+
+
+def worksheet_file(name, rows):
+    """The bytes of a worksheet file; rows hold (start, end, coefficient,
+    preferential, calendar, note) and the rest of the 30 are empty."""
+    rows = list(rows) + [EMPTY_ROW] * (30 - len(rows))
+    lines = [name] + [f"{s};{e};*{k};**{pref};***{cal};-*-*{note.replace(chr(13) + chr(10), '~~')}"
+                      for s, e, k, pref, cal, note in rows]
+    return b"".join(f'"{line}"\r\n'.encode("cp1251") for line in lines)
+
+
+class SaveAndOpenBytes(harness.ProgramTest):
+    def wait_file(self, path):
+        # The save replaces the file as a whole, so once it is there it is complete.
+        harness.wait_for(lambda: os.path.exists(path), f"{path} to be written")
+        with open(path, "rb") as file:
+            return file.read()
+
+    def test_typed_worksheet_saves_as_its_bytes(self):
+        p = self.program
+        # xdotool types letters outside the keyboard map by remapping a key for each,
+        # which Qt does not always follow; Cyrillic names come in through the open test.
+        p.fill("Фамилия, Имя, Отчество", "Ivanov Ivan")
+        p.type_periods(FIVE[:2])
+        p.fill(row_field("coefficient", 2), "2")
+        p.click(row_field("start", 3))
+        p.wait_text(row_field("preferential", 2), "05-03-20")
+        expected = worksheet_file("Ivanov Ivan", [
+            FIVE[0] + ("1", "00-06-00", "00-06-00", ""),
+            FIVE[1] + ("2", "05-03-20", "02-07-25", "")])
+        p.menu("Файл", "Сохранить данные")
+        path = os.path.join(p.workdir, "ivanov.pzm")
+        p.choose_file(path)
+        self.assertEqual(self.wait_file(path), expected)
+        self.assertIn(path, p.title())
+
+    def test_opened_file_saves_back_byte_for_byte(self):
+        p = self.program
+        original = worksheet_file("Петренко Олена Іванівна", [
+            FIVE[0] + ("1.5", "00-09-00", "00-06-00", "перший рядок\r\nдругий"),
+            FIVE[2] + ("1", "02-04-00", "02-04-00", "")])
+        source = os.path.join(p.workdir, "petrenko.pzm")
+        with open(source, "wb") as file:
+            file.write(original)
+        p.key("ctrl+o")
+        p.choose_file(source)
+        p.wait_text(row_field("preferential", 1), "00-09-00")
+        self.assertEqual(p.text("Фамилия, Имя, Отчество"), "Петренко Олена Іванівна")
+        self.assertEqual(p.periods(3), [FIVE[0] + ("1.5",), FIVE[2] + ("1",), ("", "", "")])
+        p.key("ctrl+s")
+        copy = os.path.join(p.workdir, "copy.pzm")
+        p.choose_file(copy)
+        self.assertEqual(self.wait_file(copy), original)
+
 
 class OpenWhatWasSaved(harness.ProgramTest):
     """Saved under a bare name, the worksheet opens again from the remembered name."""

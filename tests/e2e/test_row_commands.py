@@ -76,5 +76,52 @@ class DeleteAfterBoxes(RowCommandTest):
         self.assertEqual(self.program.text(row_field("calendar", reversed_row)), "-1-00-00")
 
 
+class CommandsByMenuAndButton(RowCommandTest):
+    def type_five(self):
+        p = self.program
+        p.type_periods(FIVE)
+        p.wait_text(row_field("calendar", 5), result(length(*FIVE[4])))
+
+    def run_button(self, row, button, expected):
+        p = self.program
+        p.click_answering(row_field("start", row))
+        p.click(button)
+        p.answer_boxes_until(lambda: p.periods(len(expected)) == expected)
+
+    def test_insert_moves_rows_down_and_keeps_the_totals(self):
+        p = self.program
+        self.type_five()
+        shifted = filled(FIVE[:1]) + [EMPTY] + filled(FIVE[1:])
+        self.run_button(2, "Вставить строку", shifted)
+        p.wait_text(row_field("calendar", 6), result(length(*FIVE[4])))
+        self.assertEqual(p.text(row_field("calendar", 2)), "")
+        p.wait_text("Итого календарная", total_of(FIVE))
+        self.assertEqual(self.run_command(2, "Удалить", filled(FIVE) + [EMPTY]), [])
+        p.wait_text("Итого льготная", total_of(FIVE))
+
+    def test_delete_button_drops_the_row_from_the_totals(self):
+        p = self.program
+        self.type_five()
+        self.run_button(1, "Удалить строку", filled(FIVE[1:]) + [EMPTY])
+        p.wait_text("Итого календарная", total_of(FIVE[1:]))
+        self.assertEqual(self.run_command(1, "Добавить", [EMPTY] + filled(FIVE[1:])), [])
+        p.wait_text("Итого льготная", total_of(FIVE[1:]))
+
+    def test_new_worksheet_by_menu_and_by_shortcut_empties_everything(self):
+        p = self.program
+        for start_new in (lambda: p.menu("Файл", "Новый расчет"), lambda: p.key("ctrl+n")):
+            self.type_five()
+            p.fill("Фамилия, Имя, Отчество", "Ivanov")
+            p.wait_text("Итого календарная", total_of(FIVE))
+            p.click(row_field("start", 1))
+            start_new()
+            harness.wait_for(lambda: p.periods(6) == [EMPTY] * 6, "every row emptied")
+            harness.wait_for(lambda: p.find("Итого календарная") is None, "the totals hidden")
+            self.assertEqual(p.text("Фамилия, Имя, Отчество"), "")
+            self.assertEqual(p.text(row_field("calendar", 1)), "")
+            self.assertEqual(p.title(), "Тарвелон")
+            p.click(row_field("start", 1))
+
+
 if __name__ == "__main__":
     unittest.main()
