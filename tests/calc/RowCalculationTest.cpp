@@ -42,6 +42,7 @@ TEST_F(RowCalculationTest, WorkedExamplesAndEdgeCases) {
         {u"01.09.1990", u"01.07.1996", u".5", false, true, "05-10-00", "02-06-00"},
         {u"01.01.2000", u"01.01.2001", u"1.25", false, false, "01-00-00", "01-03-00"},
         {u"01.01.2000", u"11.01.2000", u"1.25", false, false, "00-00-10", "00-00-13"},
+        {u"01.01.2000", u"11.01.2000", u"1.25", true, false, "00-00-11", "00-00-14"},
         {u"01.01.2000", u"01.01.2001", u"1.33", false, false, "01-00-00", "01-03-29"},
         {u"01.01.2000", u"01.03.2001", u"", false, false, "01-02-00", "01-02-00"},
         {u"01.01.2000", u"30.01.2000", u"2", true, false, "00-01-00", "00-02-00"},
@@ -64,6 +65,16 @@ TEST_F(RowCalculationTest, WorkedExamplesAndEdgeCases) {
         EXPECT_EQ(utf8(sheet.row(0).calendarResult), c.calendar);
         EXPECT_EQ(utf8(sheet.row(0).preferentialResult), c.preferential);
     }
+}
+
+// Negative products are not carried; the negative years alone bring the
+// message, the period itself being in order.
+TEST_F(RowCalculationTest, NegativeWholeCoefficientOverWholeYearsShowsOneMessage) {
+    setRow(0, u"01.01.2000", u"01.01.2001", u"-1");
+    calculation.calculateRow(0);
+    EXPECT_EQ(utf8(sheet.row(0).calendarResult), "01-00-00");
+    EXPECT_EQ(utf8(sheet.row(0).preferentialResult), "-1-00-00");
+    EXPECT_EQ(host.periodErrors, 1);
 }
 
 TEST_F(RowCalculationTest, ReversedPeriodMessagesDependOnTheMethod) {

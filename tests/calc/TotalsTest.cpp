@@ -1,4 +1,5 @@
 #include "calc/Totals.h"
+
 #include "support/CalcFixture.h"
 #include "support/Utf8.h"
 
@@ -20,10 +21,15 @@ TEST_F(TotalsTest, SumsCarriesAndWritesBothLanguages) {
     };
     const Case cases[] = {
         {{}, russianNothing, "00 рокiв         00 мiсяцiв  00 днів"},
-        {{u"01-11-20", u"00-01-15"}, "02 лет           01 месяцев  05 дней",
+        {{u"01-11-20", u"00-01-15"},
+         "02 лет           01 месяцев  05 дней",
          "02 рокiв         01 мiсяцiв  05 днів"},
         {{u"00-00-10", u"00-00-20"}, "00 лет           01 месяцев  00 дней", nullptr},
         {{u"00-06-00", u"00-06-00"}, "01 лет           00 месяцев  00 дней", nullptr},
+        // The carried month completes a year.
+        {{u"00-11-15", u"00-00-15"},
+         "01 лет           00 месяцев  00 дней",
+         "01 рокiв         00 мiсяцiв  00 днів"},
         {{u"12-5-7"}, "12 лет           05 месяцев  00 дней", nullptr},
         {{u"-1-11-25", u"-1-11-25"}, "-1 лет           11 месяцев  20 дней", nullptr},
         {{u"00--3-00", u"00-01-00"}, "00 лет           -2 месяцев  00 дней", nullptr},

@@ -49,13 +49,16 @@ public:
     calc::Overlaps overlaps;
     void showOverlaps(const calc::Overlaps& found) override { overlaps = found; }
 
-    std::map<std::string, bool> visible;
-    std::map<std::string, bool> enabled;
     std::set<int> editableResults;
     model::Text caption;
 
-    void setControlVisible(const std::string& name, bool v) override { visible[name] = v; }
-    void setMenuItemEnabled(const std::string& name, bool e) override { enabled[name] = e; }
+    // What the behaviour last set; asking about a control or item it never
+    // set fails the test, since no default can stand for a missing call.
+    bool isVisible(const std::string& name) const { return lastSet(visible_, name); }
+    bool isEnabled(const std::string& name) const { return lastSet(enabled_, name); }
+
+    void setControlVisible(const std::string& name, bool v) override { visible_[name] = v; }
+    void setMenuItemEnabled(const std::string& name, bool e) override { enabled_[name] = e; }
     void setMenuItemChecked(const std::string& name, bool checked) override {
         if (name == "SelInterval")
             current.inputMode = checked ? model::InputMode::Interval : model::InputMode::Period;
@@ -94,6 +97,17 @@ public:
     }
 
 private:
+    static bool lastSet(const std::map<std::string, bool>& set, const std::string& name) {
+        const auto found = set.find(name);
+        if (found == set.end()) {
+            ADD_FAILURE() << name << " was never set";
+            return false;
+        }
+        return found->second;
+    }
+
+    std::map<std::string, bool> visible_;
+    std::map<std::string, bool> enabled_;
     model::Worksheet* sheet_ = nullptr;
     worksheet::FieldBehaviour* behaviour_ = nullptr;
 };

@@ -18,9 +18,10 @@ class MemorySettings : public ui::SettingsStore {
 public:
     QMap<QString, QString> values; // keys folded to lower case
     bool failing = false;
+    QString failingKey; // lower case; only this key's reads fail
 
     std::optional<QString> read(const QString& key, const QString& fallback) const override {
-        if (failing)
+        if (failing || key.toLower() == failingKey)
             return std::nullopt;
         return values.value(key.toLower(), fallback);
     }

@@ -1,3 +1,4 @@
+#include "support/TypeCharacters.h"
 #include "support/Utf8.h"
 #include "support/WindowFixture.h"
 #include "ui/Composition.h"
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 
 using model::Field;
 
@@ -49,17 +51,6 @@ TEST_F(MainFormTest, FieldsHaveTheirReadOnlyStateAndTooltips) {
         EXPECT_FALSE(form->control(hidden)->isVisible()) << hidden;
     EXPECT_EQ(static_cast<QPushButton*>(form->control("Command3"))->text(), "19.12.2026");
     EXPECT_EQ(form->windowTitle(), "Тарвелон");
-}
-
-// Keys as a keyboard sends them: one event per character, a character
-// outside the Basic Multilingual Plane included.
-void typeCharacters(QWidget* widget, const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, units),
-                            Qt::NoModifier);
-        i += units - 1;
-    }
 }
 
 // The limits are 10, 4 and 8 characters; a character outside the Basic
@@ -216,6 +207,29 @@ TEST_F(MainFormTest, CtrlDAndTheShortcutKeysWriteToday) {
     EXPECT_EQ(field(Field::CalendarResult, 2)->text(), "00-00-00");
 }
 
+// Each trigger of the current-date command recalculates every row, which
+// shows once an option has changed the results of a row it does not write.
+TEST_F(MainFormTest, EveryCurrentDateTriggerRecalculatesEveryRow) {
+    type(Field::StartDate, 5, "01.01.2000");
+    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    ASSERT_EQ(field(Field::CalendarResult, 5)->text(), "01-00-00");
+    const std::pair<const char*, std::function<void()>> triggers[] = {
+        {"Command3", [&] { QTest::mouseClick(form->control("Command3"), Qt::LeftButton); }},
+        {"TekData", [&] { form->menuItem("TekData")->trigger(); }},
+        {"Ctrl+D", [&] { QTest::keySequence(form.get(), QKeySequence("Ctrl+D")); }},
+        {"blank", [&] { type(Field::EndDate, 0, " "); }},
+        {"d", [&] { type(Field::StartDate, 1, "d"); }},
+    };
+    for (const auto& [name, trigger] : triggers) {
+        SCOPED_TRACE(name);
+        form->menuItem("dayout")->trigger();
+        const bool dayout = form->menuItem("dayout")->isChecked();
+        ASSERT_EQ(field(Field::CalendarResult, 5)->text(), dayout ? "01-00-00" : "01-00-01");
+        trigger();
+        EXPECT_EQ(field(Field::CalendarResult, 5)->text(), dayout ? "01-00-01" : "01-00-00");
+    }
+}
+
 TEST_F(MainFormTest, RaschetBringsResultsInLineWithTheOptions) {
     type(Field::StartDate, 0, "01.01.2000");
     QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
@@ -292,10 +306,26 @@ TEST_F(StartPositionTest, WideScreensKeepTheComposedHeight) {
     EXPECT_GT(form->frameGeometry().height(), form->twips().toPixels(10110));
 }
 
+// Each read that fails costs its own step only: every later step of the
+// load still restores what the store holds, which differs from the composition.
 TEST_F(StartPositionTest, AFailingStoreDoesNotStopTheLoad) {
-    settings.failing = true;
-    load({1024, 768});
-    EXPECT_TRUE(form->isVisible());
+    const char* const keys[] = {"ypol", "xpol", "dayout", "kof05", "tippredpr", "lang"};
+    for (const char* failing : keys) {
+        SCOPED_TRACE(failing);
+        settings.values = {{"xpol", "1500"}, {"ypol", "3000"},   {"dayout", "1"},
+                           {"kof05", "0"},   {"tippredpr", "0"}, {"lang", "1"}};
+        settings.failingKey = failing;
+        load({1024, 768});
+        const auto restored = [&](const char* key) { return qstrcmp(key, failing) != 0; };
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->x(), restored("ypol") ? form->twips().toPixels(3000) : 0);
+        EXPECT_EQ(form->y(), restored("xpol") ? form->twips().toPixels(1500) : 0);
+        EXPECT_EQ(form->menuItem("dayout")->isChecked(), restored("dayout"));
+        EXPECT_EQ(form->menuItem("kof05")->isChecked(), !restored("kof05")); // composed checked
+        EXPECT_EQ(form->menuItem("Sila")->isChecked(), restored("tippredpr"));
+        EXPECT_EQ(form->menuItem("Ukraine")->isChecked(), restored("lang"));
+        form.reset();
+    }
 }
 
 } // namespace

@@ -25,6 +25,9 @@ TEST_F(FieldBehaviourTest, CompleteDatesMoveTheFocusAndCalculateTheRow) {
 }
 
 TEST_F(FieldBehaviourTest, RowTwentyNineKeepsTheFocusAfterItsEndDateAndCoefficient) {
+    view.moveFocus(Field::EndDate, 28);
+    view.typeKeys(u"01.01.2001");
+    EXPECT_TRUE(focusIs(Field::StartDate, 29)); // the last row still gets it
     view.moveFocus(Field::StartDate, 29);
     view.typeKeys(u"01.01.2000");
     EXPECT_TRUE(focusIs(Field::EndDate, 29));

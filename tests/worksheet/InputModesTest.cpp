@@ -22,12 +22,12 @@ protected:
 TEST_F(InputModesTest, IntervalEntryHidesThePeriodFieldsAndDisablesTheFileItems) {
     modes.SelInterval_Click();
     EXPECT_EQ(view.current.inputMode, model::InputMode::Interval);
-    EXPECT_TRUE(view.visible["Text8"]);
+    EXPECT_TRUE(view.isVisible("Text8"));
     for (const char* name : {"Label1", "Label2", "Label3", "Label9(0)", "Label9(1)", "Text7",
                              "Text1(0)", "Text2(15)", "Text3(29)", "Text5(7)", "Label5(29)"})
-        EXPECT_FALSE(view.visible[name]) << name;
+        EXPECT_FALSE(view.isVisible(name)) << name;
     for (const char* item : {"Raschet", "SaveFile", "OpenFile"})
-        EXPECT_FALSE(view.enabled[item]) << item;
+        EXPECT_FALSE(view.isEnabled(item)) << item;
     EXPECT_EQ(view.editableResults.size(), 30u);
 }
 
@@ -38,7 +38,7 @@ TEST_F(InputModesTest, TypedIntervalsAddUpWhenTheFieldIsLeft) {
     typeResult(2, u"12-5-7");
     view.moveFocus(Field::PreferentialResult, 3);
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "20 лет           11 месяцев  20 дней");
-    EXPECT_FALSE(view.visible["Text7"]);
+    EXPECT_FALSE(view.isVisible("Text7"));
 }
 
 TEST_F(InputModesTest, BackToPeriodEntryDiscardsTypedValuesAndRecalculates) {
@@ -54,9 +54,9 @@ TEST_F(InputModesTest, BackToPeriodEntryDiscardsTypedValuesAndRecalculates) {
     EXPECT_TRUE(sheet.row(1).preferentialResult.empty());
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "01 лет           00 месяцев  00 дней");
     for (const char* item : {"Raschet", "SaveFile", "OpenFile"})
-        EXPECT_TRUE(view.enabled[item]) << item;
+        EXPECT_TRUE(view.isEnabled(item)) << item;
     for (const char* name : {"Label1", "Text7", "Text1(0)", "Text5(7)", "Label5(29)"})
-        EXPECT_TRUE(view.visible[name]) << name;
+        EXPECT_TRUE(view.isVisible(name)) << name;
     EXPECT_TRUE(view.editableResults.empty());
 }
 

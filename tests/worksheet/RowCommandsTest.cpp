@@ -159,7 +159,7 @@ TEST_F(RowCommandsTest, NewWorksheetEmptiesEverythingAndHidesTheTotals) {
     }
     EXPECT_TRUE(sheet.employeeName().empty());
     for (const char* name : {"Text8", "Text7", "label6", "Label9(0)", "Label9(1)"})
-        EXPECT_FALSE(view.visible[name]) << name;
+        EXPECT_FALSE(view.isVisible(name)) << name;
     EXPECT_EQ(utf8(view.caption), "Тарвелин");
 }
 
