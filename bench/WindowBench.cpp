@@ -63,6 +63,23 @@ void BM_coefficientKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_coefficientKeystroke)->Unit(benchmark::kMicrosecond);
 
+// A full recalculation of 30 filled rows with the window as its host: the
+// options from the menu marks, the results and totals mirrored into the
+// widgets, the note markers and the totals group.
+void BM_recalculateAllInWindow(benchmark::State& state) {
+    auto form = loadedForm();
+    form->show();
+    QApplication::processEvents();
+    for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+        form->sheet().setText(model::Field::StartDate, row, u"01.09.1990");
+        form->sheet().setText(model::Field::EndDate, row, u"17.03.2004");
+        form->sheet().setText(model::Field::Coefficient, row, u"1.5");
+    }
+    for (auto _ : state)
+        form->behaviour().recalculateAll();
+}
+BENCHMARK(BM_recalculateAllInWindow)->Unit(benchmark::kMicrosecond);
+
 void BM_startUpMainForm(benchmark::State& state) {
     for (auto _ : state) {
         auto form = loadedForm();
