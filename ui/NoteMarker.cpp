@@ -14,13 +14,21 @@ NoteMarker::NoteMarker(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
-    showHasNote(false);
+    paintBackground();
 }
 
+// Every calculation refreshes all 30 markers after each row; a palette set
+// anew costs far more than the calculation itself, so only a change repaints.
 void NoteMarker::showHasNote(bool hasNote) {
+    if (hasNote == hasNote_)
+        return;
     hasNote_ = hasNote;
+    paintBackground();
+}
+
+void NoteMarker::paintBackground() {
     QPalette p = palette();
-    p.setColor(QPalette::Window, hasNote ? noteColour : p.color(QPalette::Button));
+    p.setColor(QPalette::Window, hasNote_ ? noteColour : p.color(QPalette::Button));
     setPalette(p);
 }
 

@@ -19,6 +19,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void paintBackground();
+
     bool hasNote_ = false;
 };
 
