@@ -59,13 +59,17 @@ void FileCommands::SaveFile_Click() {
 
 void FileCommands::storeContent(const WorksheetFileContent& content) {
     sheet_.setText(Field::EmployeeName, content.employeeName);
+    std::vector<worksheet::RowWrite> writes;
     for (int i = 0; i < model::Worksheet::rowCount; ++i) {
         const WorksheetFileRow& row = content.rows[static_cast<std::size_t>(i)];
-        sheet_.setText(Field::Note, i, row.note);
-        sheet_.setText(Field::StartDate, i, row.startDate);
-        sheet_.setText(Field::EndDate, i, row.endDate);
-        sheet_.setText(Field::Coefficient, i, row.coefficient);
+        model::PeriodRow texts;
+        texts.startDate = row.startDate;
+        texts.endDate = row.endDate;
+        texts.coefficient = row.coefficient;
+        texts.note = row.note;
+        writes.push_back({i, std::move(texts)});
     }
+    window_.storeRows(writes);
 }
 
 void FileCommands::OpenFile_Click() {

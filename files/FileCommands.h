@@ -4,9 +4,11 @@
 #include "files/format/WorksheetFileFormat.h"
 #include "model/Options.h"
 #include "model/Worksheet.h"
+#include "worksheet/FieldBehaviour.h"
 
 #include <QString>
 #include <functional>
+#include <span>
 
 namespace files {
 
@@ -19,6 +21,8 @@ public:
         std::function<model::UiLanguage()> language;
         std::function<void(const model::Text&)> setCaption;
         std::function<void()> recalculateAll;
+        // Stores the rows of an opened file; the recalculation follows.
+        std::function<void(std::span<const worksheet::RowWrite>)> storeRows;
     };
 
     FileCommands(model::Worksheet& sheet, FileDialogs& dialogs, Window window)

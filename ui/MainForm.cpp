@@ -79,7 +79,11 @@ MainForm::MainForm(Environment environment)
         sheet_, environment_.dialogs,
         files::FileCommands::Window{[this] { return options().language; },
                                     [this](const model::Text& caption) { setCaption(caption); },
-                                    [this] { behaviour_->recalculateAll(); }});
+                                    [this] { behaviour_->recalculateAll(); },
+                                    [this](std::span<const worksheet::RowWrite> writes) {
+                                        behaviour_->writeRows(
+                                            writes, worksheet::AfterWriting::LeaveToCaller);
+                                    }});
     sheet_.setText(Field::CalendarTotal,
                    fromEditorText(textBox(Field::CalendarTotal)->toPlainText()));
     sheet_.setText(Field::PreferentialTotal, u"00-00-00");

@@ -80,7 +80,7 @@ void FieldBehaviour::focusLost(Field field, int row) {
     }
 }
 
-void FieldBehaviour::writeRows(std::span<const RowWrite> writes) {
+void FieldBehaviour::writeRows(std::span<const RowWrite> writes, AfterWriting after) {
     // Held from the first write on: a half-written row, a new start date
     // beside the old end date, would look like a reversed period.
     for (const RowWrite& w : writes)
@@ -93,8 +93,10 @@ void FieldBehaviour::writeRows(std::span<const RowWrite> writes) {
     }
     for (const RowWrite& w : writes)
         calculation_.releaseRow(w.row);
-    for (const RowWrite& w : writes)
-        calculation_.calculateRow(w.row);
+    if (after == AfterWriting::CalculateEachRow) {
+        for (const RowWrite& w : writes)
+            calculation_.calculateRow(w.row);
+    }
 }
 
 void FieldBehaviour::currentDateCommand() {

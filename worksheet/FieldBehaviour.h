@@ -18,6 +18,12 @@ struct RowWrite {
     model::PeriodRow texts;
 };
 
+// What writeRows does once every text is in place.
+enum class AfterWriting {
+    CalculateEachRow, // each written row once, in list order
+    LeaveToCaller,    // nothing: the caller runs the recalculation pass next
+};
+
 // How the row fields react to typing and focus: the automatic focus moves,
 // the current-date shortcut, the current row, and when a row is recalculated.
 // It watches the worksheet, so a text written by the program is handled like
@@ -29,14 +35,18 @@ public:
     void focusGained(model::Field field, int row);
     void focusLost(model::Field field, int row);
 
-    // Writes whole rows, the way a row command moves them or a restore puts a
-    // worksheet back: each text goes through the change handling (focus moves,
-    // shortcut scan), but no written row is calculated until every row of the
-    // list has its texts; then each is calculated once, in list order, with
-    // the totals refreshed. Pass all rows of one step in one call, e.g.
+    // Writes whole rows, the way a row command moves them, a file is opened or
+    // a restore puts a worksheet back: each text goes through the change
+    // handling (focus moves, shortcut scan), but no written row is calculated
+    // until every row of the list has its texts. Then, by default, each is
+    // calculated once, in list order, with the totals refreshed. Pass all rows
+    // of one step in one call, e.g.
     //     std::vector<RowWrite> writes{{3, row3Texts}, {4, {}}};
     //     behaviour.writeRows(writes);
-    void writeRows(std::span<const RowWrite> writes);
+    //     behaviour.writeRows(allThirty, AfterWriting::LeaveToCaller);
+    //     behaviour.recalculateAll();
+    void writeRows(std::span<const RowWrite> writes,
+                   AfterWriting after = AfterWriting::CalculateEachRow);
 
     // Command3, TekData, Ctrl+D and the shortcut characters.
     void currentDateCommand();

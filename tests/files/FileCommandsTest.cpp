@@ -1,6 +1,7 @@
 #include "files/FileCommands.h"
 
 #include "FileFixture.h"
+#include "support/FakeView.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/Utf8.h"
 
@@ -20,11 +21,18 @@ protected:
     model::UiLanguage language = model::UiLanguage::Russian;
     model::Text caption = u"unchanged";
     int recalculations = 0;
-    files::FileCommands commands{sheet,
-                                 dialogs,
-                                 {[this] { return language; },
-                                  [this](const model::Text& t) { caption = t; },
-                                  [this] { ++recalculations; }}};
+    FakeView view;
+    worksheet::FieldBehaviour behaviour{sheet, view};
+    files::FileCommands commands{
+        sheet,
+        dialogs,
+        {[this] { return language; }, [this](const model::Text& t) { caption = t; },
+         [this] { ++recalculations; },
+         [this](std::span<const worksheet::RowWrite> writes) {
+             behaviour.writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
+         }}};
+
+    FileCommandsTest() { view.attach(sheet, behaviour); }
 
     void fillRow(int row) {
         sheet.setText(Field::StartDate, row, u"01.01.2000");

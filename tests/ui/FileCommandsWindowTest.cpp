@@ -10,6 +10,12 @@ namespace {
 
 class FileCommandsWindowTest : public WindowFixture {
 protected:
+    void typeDates(std::initializer_list<const char*> dates) {
+        field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
+        for (const char* date : dates)
+            QTest::keyClicks(QApplication::focusWidget(), date);
+    }
+
     QTemporaryDir dir;
 };
 
@@ -31,6 +37,25 @@ TEST_F(FileCommandsWindowTest, SaveAndOpenThroughTheShortcuts) {
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "00-07-00");
     EXPECT_EQ(utf8(form->sheet().row(0).note), "Завод\r\nинженер");
     EXPECT_TRUE(form->noteMarker(0)->showsNote());
+}
+
+// The file's rows land one text at a time over the rows on screen: a new
+// start date beside an old end date is no period, and must not be taken for
+// a reversed one.
+TEST_F(FileCommandsWindowTest, OpeningOverOtherValidRowsShowsNoPeriodError) {
+    typeDates({"01.02.2008", "28.02.2010", "01.03.2011", "01.03.2012"});
+    const QString path = dir.filePath("later.pzm");
+    dialogs.paths = {path};
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+N"));
+    typeDates({"01.01.2000", "01.07.2000", "15.03.2001", "10.11.2003"});
+    ASSERT_EQ(dialogs.periodErrors, 0);
+
+    dialogs.paths = {path};
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(dialogs.periodErrors, 0);
+    EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "02-00-27");
+    EXPECT_EQ(field(Field::CalendarResult, 1)->text(), "01-00-00");
 }
 
 TEST_F(FileCommandsWindowTest, NeitherCommandIsReachableInIntervalEntry) {
