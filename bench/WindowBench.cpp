@@ -1,10 +1,13 @@
 #include "ui/Dialogs.h"
 #include "ui/MainForm.h"
+#include "ui/QtSettingsStore.h"
 #include "ui/SettingsStore.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -28,6 +31,7 @@ struct NoDialogs : ui::Dialogs {
     void showCannotSave(files::FileProblem) override {}
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>&) override {}
     void showCannotOpen(files::FileProblem) override {}
+    void showSettingsProblem(ui::SettingsProblem, const QString&) override {}
     std::optional<QString> choosePdfPath(QWidget*) override { return std::nullopt; }
     void showPrintFailure(QWidget*) override {}
 };
@@ -35,9 +39,9 @@ struct NoDialogs : ui::Dialogs {
 NoSettings settings;
 NoDialogs dialogs;
 
-std::unique_ptr<ui::MainForm> loadedForm() {
+std::unique_ptr<ui::MainForm> loadedForm(ui::SettingsStore& store = settings) {
     auto form = std::make_unique<ui::MainForm>(
-        ui::Environment{settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
+        ui::Environment{store, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
     form->Form_Load();
     return form;
 }
@@ -88,6 +92,48 @@ void BM_startUpMainForm(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_startUpMainForm)->Unit(benchmark::kMillisecond);
+
+const std::string clerksSettings =
+    "[Registry]\nLang=1\nTipPredpr=0\nXPol=3000\nYPol=450\nkof05=1\nDayout=1\n";
+
+struct SettingsFile {
+    const char* name;
+    std::string bytes;
+    qint64 sparseSize; // the file is grown to this size with zeros, when not 0
+};
+
+const SettingsFile settingsFiles[] = {
+    {"healthy", clerksSettings, 0},
+    {"junk after the section", clerksSettings + "\x01\x02\xff\xfe junk\n", 0},
+    {"NUL bytes", clerksSettings + std::string(64, '\0'), 0},
+    {"1 MB of digits in Lang", clerksSettings + "Lang=" + std::string(1 << 20, '7') + "\n", 0},
+    {"50 MB file", clerksSettings, qint64{50} << 20},
+};
+
+// Start-up from the settings file of the program's own store, damaged or not;
+// the file is put in place again before each start.
+void BM_startUpWithSettingsFile(benchmark::State& state) {
+    const SettingsFile& kind = settingsFiles[state.range(0)];
+    state.SetLabel(kind.name);
+    QTemporaryDir config;
+    const QString path = config.filePath(QStringLiteral("Тарвелон.ini"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path + QStringLiteral(".broken"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(kind.bytes.data(), qint64(kind.bytes.size())) != qint64(kind.bytes.size()) ||
+            (kind.sparseSize > 0 && !file.resize(kind.sparseSize)))
+            state.SkipWithError("cannot write the settings file");
+        file.close();
+        state.ResumeTiming();
+        ui::QtSettingsStore store(path);
+        auto form = loadedForm(store);
+        form->show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_startUpWithSettingsFile)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // The yardstick: a bare window with a menu bar.
 void BM_startUpBareWindow(benchmark::State& state) {

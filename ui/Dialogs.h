@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsProblem.h"
 #include "files/FileDialogs.h"
 #include "model/Options.h"
 #include "model/Text.h"
@@ -27,6 +28,8 @@ public:
     virtual std::optional<QString> choosePdfPath(QWidget* parent) = 0;
     // The report could not be printed or saved.
     virtual void showPrintFailure(QWidget* parent) = 0;
+    // What went wrong with the settings kept at location.
+    virtual void showSettingsProblem(SettingsProblem problem, const QString& location) = 0;
 };
 
 } // namespace ui

@@ -45,6 +45,24 @@ QString cannotOpenMessage(FileProblem why) {
     return QStringLiteral("Файл не может быть прочитан: ") + reasonText(why);
 }
 
+QString settingsProblemMessage(SettingsProblem problem, const QString& location) {
+    const QString file = QStringLiteral("Файл настроек ") + location;
+    switch (problem) {
+    case SettingsProblem::KeptAside:
+        return file + QStringLiteral(" поврежден; его копия сохранена как ") + location +
+               QStringLiteral(".broken. Значения, которые не удалось прочитать, заменены "
+                              "значениями по умолчанию: проверьте тип предприятия и опции.");
+    case SettingsProblem::CannotRead:
+        return file + QStringLiteral(" не удается прочитать. Программа работает с настройками по "
+                                     "умолчанию и не изменяет этот файл: проверьте тип "
+                                     "предприятия и опции.");
+    case SettingsProblem::CannotWrite:
+        return file + QStringLiteral(" не удается записать: изменения настроек не сохранятся до "
+                                     "следующего запуска.");
+    }
+    return file;
+}
+
 QString cannotSaveMessage(FileProblem why) {
     return QStringLiteral("Сохранение не возможно: ") + reasonText(why);
 }

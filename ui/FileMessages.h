@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsProblem.h"
 #include "files/FileProblem.h"
 
 #include <QString>
@@ -11,5 +12,9 @@ QString cannotSaveMessage(files::FileProblem why);
 // "Файл не найден" when nothing is at the path; a file that is there but cannot
 // be read is not called missing.
 QString cannotOpenMessage(files::FileProblem why);
+
+// What became of the settings file at location, and what that means for the
+// clerk's options.
+QString settingsProblemMessage(SettingsProblem problem, const QString& location);
 
 } // namespace ui

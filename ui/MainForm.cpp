@@ -461,10 +461,14 @@ void MainForm::Form_Load() {
         setOuterHeight(narrowScreenOuterHeight);
     restoreDayout(*this);
     restoreKof05(*this);
-    const QString enterpriseType = readEnterpriseType(*this);
+    const std::optional<QString> enterpriseType = readEnterpriseType(*this);
     static_cast<QPushButton*>(control("Command3"))->setText(QString::fromStdU16String(today()));
     applyEnterpriseType(*this, enterpriseType);
     restoreLanguage(*this);
+    // The steps above have read and written all they could; the clerk hears of
+    // what went wrong once, before working with defaults in its place.
+    for (const SettingsProblem problem : environment_.settings.problemsToTell())
+        environment_.dialogs.showSettingsProblem(problem, environment_.settings.location());
 }
 
 void MainForm::setOuterSize(int widthTwips, int heightTwips) {

@@ -97,16 +97,17 @@ void restoreKof05(MainForm& form) {
     restore(form, kof05Option);
 }
 
-QString readEnterpriseType(MainForm& form) {
-    return form.settings().read(enterpriseTypeKey).value_or(QString());
+std::optional<QString> readEnterpriseType(MainForm& form) {
+    return form.settings().read(enterpriseTypeKey);
 }
 
 // The program writes only "1" and "0"; any other text gives civil institution,
-// like the empty one, but is left as it is.
-void applyEnterpriseType(MainForm& form, const QString& stored) {
-    if (stored.isEmpty())
+// like the empty one, but is left as it is. A value that could not be read is
+// not written over either.
+void applyEnterpriseType(MainForm& form, const std::optional<QString>& stored) {
+    if (stored && stored->isEmpty())
         form.settings().write(enterpriseTypeKey, QStringLiteral("1"));
-    const std::optional<model::Number> number = storedNumber(stored);
+    const std::optional<model::Number> number = storedNumber(stored.value_or(QString()));
     showEnterpriseType(form,
                        number && *number == 0 ? EnterpriseType::Force : EnterpriseType::Civil);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace ui {
 
@@ -19,7 +20,7 @@ void restoreDayout(MainForm& form);
 void restoreKof05(MainForm& form);
 // The stored enterprise type; empty when the key is absent or the store
 // cannot be read.
-QString readEnterpriseType(MainForm& form);
-void applyEnterpriseType(MainForm& form, const QString& stored);
+std::optional<QString> readEnterpriseType(MainForm& form);
+void applyEnterpriseType(MainForm& form, const std::optional<QString>& stored);
 
 } // namespace ui

@@ -70,4 +70,8 @@ void QtDialogs::showCannotOpen(files::FileProblem why) {
     warn(QStringLiteral("Открыть файл"), cannotOpenMessage(why));
 }
 
+void QtDialogs::showSettingsProblem(SettingsProblem problem, const QString& location) {
+    warn(QStringLiteral("Настройки"), settingsProblemMessage(problem, location));
+}
+
 } // namespace ui

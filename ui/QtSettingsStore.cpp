@@ -1,40 +1,101 @@
 #include "QtSettingsStore.h"
 
+#include "files/ReadFile.h"
+#include "files/ReplaceFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <unistd.h>
+
 namespace ui {
+
+using files::FileProblem;
 
 namespace {
 
-const QString section = QStringLiteral("Registry");
+// Where QSettings keeps the user's file of the organisation "Тарвелон".
+QString usersFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Тарвелон.ini");
+}
 
 } // namespace
 
-QtSettingsStore::QtSettingsStore()
-    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Тарвелон")) {}
+QtSettingsStore::QtSettingsStore() : QtSettingsStore(usersFile()) {}
 
-std::optional<QString> QtSettingsStore::storedKey(const QString& key) const {
-    settings_.beginGroup(section);
-    const QStringList keys = settings_.childKeys();
-    settings_.endGroup();
-    for (const QString& stored : keys)
-        if (stored.compare(key, Qt::CaseInsensitive) == 0)
-            return stored;
-    return std::nullopt;
+QtSettingsStore::QtSettingsStore(QString filePath) : path_(std::move(filePath)) {
+    std::variant<std::string, FileProblem> bytes =
+        files::readRegularFile(path_, maxSettingsFileBytes);
+    if (const auto* content = std::get_if<std::string>(&bytes)) {
+        text_ = parseSettings(*content);
+        keepAside_ = text_.damaged;
+    } else {
+        const FileProblem problem = std::get<FileProblem>(bytes);
+        keepAside_ = problem == FileProblem::TooLarge;
+        unreadable_ = !keepAside_ && problem != FileProblem::NotFound &&
+                      problem != FileProblem::FolderMissing;
+    }
+    if (keepAside_)
+        tell(SettingsProblem::KeptAside);
+    if (unreadable_)
+        tell(SettingsProblem::CannotRead);
+}
+
+void QtSettingsStore::tell(SettingsProblem problem) {
+    if (std::find(told_.begin(), told_.end(), problem) != told_.end())
+        return;
+    told_.push_back(problem);
+    toTell_.push_back(problem);
+}
+
+std::vector<SettingsProblem> QtSettingsStore::problemsToTell() {
+    return std::exchange(toTell_, {});
 }
 
 std::optional<QString> QtSettingsStore::read(const QString& key, const QString& fallback) const {
-    settings_.sync();
-    if (settings_.status() != QSettings::NoError)
+    if (unreadable_)
         return std::nullopt;
-    std::optional<QString> stored = storedKey(key);
-    if (!stored)
-        return fallback;
-    return settings_.value(section + u'/' + *stored).toString();
+    for (const auto& [stored, value] : text_.registry)
+        if (QString::fromStdString(stored).compare(key, Qt::CaseInsensitive) == 0)
+            return QString::fromStdString(value);
+    return fallback;
+}
+
+// A hard link keeps the damaged file whole at no cost; a copy where links fail.
+bool QtSettingsStore::keepAside() const {
+    const QString broken = path_ + QStringLiteral(".broken");
+    QFile::remove(broken);
+    if (link(QFile::encodeName(path_).constData(), QFile::encodeName(broken).constData()) == 0)
+        return true;
+    return QFile::copy(path_, broken) || !QFileInfo::exists(path_);
 }
 
 bool QtSettingsStore::write(const QString& key, const QString& value) {
-    settings_.setValue(section + u'/' + storedKey(key).value_or(key), value);
-    settings_.sync();
-    return settings_.status() == QSettings::NoError;
+    // What could not be read must not be replaced by what this run knows.
+    if (unreadable_)
+        return false;
+    const std::string utf8 = value.toStdString();
+    auto found = std::find_if(text_.registry.begin(), text_.registry.end(), [&](const auto& entry) {
+        return QString::fromStdString(entry.first).compare(key, Qt::CaseInsensitive) == 0;
+    });
+    if (found == text_.registry.end())
+        text_.registry.emplace_back(key.toStdString(), utf8);
+    else
+        found->second = utf8;
+
+    if (keepAside_ && !keepAside()) {
+        tell(SettingsProblem::CannotWrite);
+        return false;
+    }
+    keepAside_ = false;
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    if (!files::replaceFile(path_, formatSettings(text_))) {
+        tell(SettingsProblem::CannotWrite);
+        return false;
+    }
+    return true;
 }
 
 } // namespace ui

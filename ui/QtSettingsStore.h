@@ -1,24 +1,35 @@
 #pragma once
 
 #include "SettingsStore.h"
-
-#include <QSettings>
+#include "SettingsText.h"
 
 namespace ui {
 
-// The platform's per-user settings, application "Тарвелон".
+// The user's settings file "Тарвелон.ini" in the configuration folder, in the
+// form QSettings gives it. Read once, leniently: a damaged line or value costs
+// that key alone, and a damaged or oversized file is kept beside it as
+// ".broken" before the first write. A file that is there but cannot be read is
+// never written over.
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();
+    explicit QtSettingsStore(QString filePath);
 
     std::optional<QString> read(const QString& key, const QString& fallback) const override;
     bool write(const QString& key, const QString& value) override;
+    std::vector<SettingsProblem> problemsToTell() override;
+    QString location() const override { return path_; }
 
 private:
-    // The stored spelling of a key, matched without regard to case.
-    std::optional<QString> storedKey(const QString& key) const;
+    void tell(SettingsProblem problem);
+    bool keepAside() const;
 
-    mutable QSettings settings_;
+    QString path_;
+    SettingsText text_;
+    bool unreadable_ = false;
+    bool keepAside_ = false;
+    std::vector<SettingsProblem> told_;
+    std::vector<SettingsProblem> toTell_;
 };
 
 } // namespace ui

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "SettingsProblem.h"
+
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -16,6 +19,11 @@ public:
     virtual std::optional<QString> read(const QString& key, const QString& fallback = {}) const = 0;
     // Writes at once; false when the store cannot be written.
     virtual bool write(const QString& key, const QString& value) = 0;
+
+    // The problems met since the last call, each kind at most once in a run.
+    virtual std::vector<SettingsProblem> problemsToTell() { return {}; }
+    // Where the values are kept, as the clerk is told it.
+    virtual QString location() const { return {}; }
 };
 
 } // namespace ui

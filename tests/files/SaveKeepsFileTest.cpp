@@ -1,8 +1,8 @@
 #include "FileFixture.h"
+#include "support/ActingAs.h"
 
 #include <QDir>
 #include <filesystem>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,29 +33,6 @@ protected:
     }
 
     model::Worksheet sheet_;
-};
-
-// Root acting as another user and as a member of group only.
-class ActingAs {
-public:
-    ActingAs(uid_t user, gid_t group) {
-        if (geteuid() == 0)
-            switched_ = setgroups(1, &group) == 0 && setegid(user) == 0 && seteuid(user) == 0;
-    }
-    ~ActingAs() {
-        if (!switched_)
-            return;
-        gid_t root = 0;
-        if (seteuid(0) != 0 || setegid(0) != 0 || setgroups(1, &root) != 0)
-            std::abort();
-    }
-    ActingAs(const ActingAs&) = delete;
-    ActingAs& operator=(const ActingAs&) = delete;
-
-    bool switched() const { return switched_; }
-
-private:
-    bool switched_ = false;
 };
 
 constexpr uid_t owner = 61001;

@@ -58,6 +58,11 @@ public:
         ++pdfOffers;
         return pdfPath;
     }
+    std::vector<ui::SettingsProblem> settingsProblems;
+    void showSettingsProblem(ui::SettingsProblem problem, const QString&) override {
+        settingsProblems.push_back(problem);
+    }
+
     void showPrintFailure(QWidget*) override {
         ++printFailures;
         waitCursorAtFailure = QApplication::overrideCursor() != nullptr;

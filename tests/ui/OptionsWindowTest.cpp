@@ -154,6 +154,14 @@ TEST_F(OptionsWindowTest, ChangingAnOptionWaitsForRaschet) {
               "01 лет           00 месяцев  00 дней");
 }
 
+TEST_F(OptionsWindowTest, AnUnreadTypeIsNotWrittenOverWithTheDefault) {
+    settings.values["tippredpr"] = "0";
+    settings.failingKey = "tippredpr";
+    start();
+    EXPECT_TRUE(checked("gragd"));
+    EXPECT_EQ(settings.values["tippredpr"], "0");
+}
+
 TEST_F(OptionsWindowTest, AFailingStoreSkipsTheRestoreSteps) {
     settings.failing = true;
     start();

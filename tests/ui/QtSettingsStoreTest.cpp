@@ -1,11 +1,13 @@
 #include "ui/QtSettingsStore.h"
 
+#include "support/ActingAs.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,8 +27,127 @@ protected:
         return ini.childKeys();
     }
 
+    QString broken() const { return file() + QStringLiteral(".broken"); }
+
+    static void put(const QString& path, const std::string& bytes) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+    }
+    static std::string bytesOf(const QString& path) {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : "(none)";
+    }
+    // Every key as the store reads it, "-" for a store that cannot be read.
+    static std::string readAll(const ui::SettingsStore& store) {
+        QStringList values;
+        for (const char* key : {"Lang", "TipPredpr", "XPol", "YPol", "kof05", "dayout"})
+            values << store.read(key, "?").value_or("-");
+        return values.join(QChar(u' ')).toStdString();
+    }
+
     QTemporaryDir config;
 };
+
+// What a clerk's file holds: Ukrainian, force structures, the window moved,
+// both options on.
+const std::string clerksSettings =
+    "[Registry]\nLang=1\nTipPredpr=0\nXPol=3000\nYPol=450\nkof05=1\nDayout=1\n";
+
+struct DamagedFile {
+    const char* name;
+    std::string bytes;
+    const char* values; // as readAll gives them
+};
+
+void PrintTo(const DamagedFile& f, std::ostream* out) {
+    *out << f.name;
+}
+
+class DamagedSettings : public QtSettingsStoreTest,
+                        public ::testing::WithParamInterface<DamagedFile> {};
+
+// The good keys are read, the file is kept aside before the first write, and
+// the store goes on with what it could read.
+TEST_P(DamagedSettings, GoodKeysAreReadAndTheFileIsKeptAside) {
+    put(file(), GetParam().bytes);
+    ui::QtSettingsStore store;
+    EXPECT_EQ(readAll(store), GetParam().values);
+    EXPECT_TRUE(store.write("kof05", "0"));
+    EXPECT_EQ(bytesOf(broken()), GetParam().bytes);
+    ui::QtSettingsStore later;
+    EXPECT_EQ(later.read("kof05", "?"), "0");
+    EXPECT_EQ(later.read("TipPredpr", "?"), store.read("TipPredpr", "?"));
+}
+
+const std::string megabyteOfDigits(1 << 20, '7');
+
+INSTANTIATE_TEST_SUITE_P(
+    RealDamage, DamagedSettings,
+    ::testing::Values(
+        DamagedFile{"JunkAfterTheSection",
+                    clerksSettings + "\x01\x02\xff\xfe junk\nno equals sign\n", "1 0 3000 450 1 1"},
+        DamagedFile{"NulBytes", clerksSettings + std::string(16, '\0') + "\n", "1 0 3000 450 1 1"},
+        DamagedFile{"NulInsideAValue",
+                    "[Registry]\nLang=1\nTipPredpr=0" + std::string(3, '\0') +
+                        "\nXPol=3000\nYPol=450\nkof05=1\nDayout=1\n",
+                    "1 ? 3000 450 1 1"},
+        DamagedFile{"AValueFarTooLong",
+                    "[Registry]\nLang=" + std::string(100, '1') +
+                        "\nTipPredpr=0\nXPol=3000\nYPol=450\nkof05=1\nDayout=1\n",
+                    "? 0 3000 450 1 1"},
+        DamagedFile{"AMegabyteOfDigitsInLang", clerksSettings + "Lang=" + megabyteOfDigits + "\n",
+                    "? ? ? ? ? ?"}),
+    [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+TEST_F(QtSettingsStoreTest, AFileFarLargerThanAnyRealOneIsKeptAsideUnread) {
+    put(file(), clerksSettings);
+    ASSERT_EQ(truncate(file().toLocal8Bit().constData(), 50 << 20), 0);
+    ui::QtSettingsStore store;
+    EXPECT_EQ(readAll(store), "? ? ? ? ? ?");
+    EXPECT_TRUE(store.write("TipPredpr", "0"));
+    EXPECT_EQ(QFileInfo(broken()).size(), 50 << 20);
+    EXPECT_LT(QFileInfo(file()).size(), 100);
+    EXPECT_EQ(ui::QtSettingsStore().read("TipPredpr", "?"), "0");
+}
+
+// Root reads and writes everything, so these run as the user nobody.
+TEST_F(QtSettingsStoreTest, AnUnwritableFolderStillGivesEveryValueAndKeepsTheFile) {
+    put(file(), clerksSettings);
+    chmod(config.path().toLocal8Bit().constData(), 0555);
+    std::optional<ui::QtSettingsStore> store;
+    bool written = true;
+    {
+        ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
+        if (geteuid() == 0)
+            GTEST_SKIP() << "running as root and cannot switch to another user";
+        store.emplace();
+        written = store->write("TipPredpr", "1");
+    }
+    chmod(config.path().toLocal8Bit().constData(), 0755);
+    EXPECT_EQ(readAll(*store), "1 1 3000 450 1 1");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(bytesOf(file()), clerksSettings);
+}
+
+TEST_F(QtSettingsStoreTest, AnUnreadableFileIsNeverWrittenOver) {
+    put(file(), clerksSettings);
+    chmod(file().toLocal8Bit().constData(), 0);
+    chmod(config.path().toLocal8Bit().constData(), 0777);
+    std::optional<ui::QtSettingsStore> store;
+    bool written = true;
+    {
+        ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
+        if (geteuid() == 0)
+            GTEST_SKIP() << "running as root and cannot switch to another user";
+        store.emplace();
+        written = store->write("TipPredpr", "1");
+    }
+    chmod(file().toLocal8Bit().constData(), 0644);
+    EXPECT_EQ(readAll(*store), "- - - - - -");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(bytesOf(file()), clerksSettings);
+}
 
 TEST_F(QtSettingsStoreTest, KeysMatchWithoutRegardToCase) {
     ui::QtSettingsStore store;
@@ -83,6 +204,41 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
     EXPECT_TRUE(form->menuItem("Monit600")->isChecked());
     EXPECT_EQ(form->control("Text1(0)")->geometry(), form->twips().rect(240, 210, 1150, 285));
     EXPECT_EQ(storedKeys().size(), 6); // XPol, YPol, kof05, dayout, TipPredpr, Lang
+}
+
+// The window started on a damaged file shows the clerk's own settings, says
+// once that the file was kept aside, and leaves them stored at exit.
+TEST_F(QtSettingsStoreTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
+    const std::string damaged = clerksSettings + std::string(8, '\0') + "junk\n";
+    put(file(), damaged);
+    ScriptedDialogs dialogs;
+    {
+        ui::QtSettingsStore settings;
+        ui::MainForm form({settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
+        form.Form_Load();
+        form.show();
+        EXPECT_TRUE(form.menuItem("Ukraine")->isChecked());
+        EXPECT_TRUE(form.menuItem("Sila")->isChecked());
+        EXPECT_EQ(form.enterpriseType(), model::EnterpriseType::Force);
+        EXPECT_TRUE(form.menuItem("kof05")->isChecked());
+        EXPECT_TRUE(form.menuItem("dayout")->isChecked());
+        EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::KeptAside});
+        form.menuItem("Exit1")->trigger();
+    }
+    EXPECT_EQ(bytesOf(broken()), damaged);
+    ui::QtSettingsStore after;
+    EXPECT_EQ(after.read("TipPredpr", "?"), "0");
+    EXPECT_EQ(after.read("Lang", "?"), "1");
+    EXPECT_TRUE(after.problemsToTell().empty());
+}
+
+TEST_F(QtSettingsStoreTest, EachProblemIsToldOnce) {
+    ASSERT_TRUE(QDir().mkpath(file()));
+    ui::QtSettingsStore store;
+    EXPECT_FALSE(store.write("kof05", "1"));
+    EXPECT_FALSE(store.write("dayout", "1"));
+    EXPECT_EQ(store.problemsToTell(), std::vector{ui::SettingsProblem::CannotRead});
+    EXPECT_TRUE(store.problemsToTell().empty());
 }
 
 } // namespace
