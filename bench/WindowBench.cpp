@@ -34,6 +34,9 @@ struct NoDialogs : ui::Dialogs {
     void showSettingsProblem(ui::SettingsProblem, const QString&) override {}
     std::optional<QString> choosePdfPath(QWidget*) override { return std::nullopt; }
     void showPrintFailure(QWidget*) override {}
+    UnsavedAnswer askSaveChanges(QWidget*, model::UiLanguage) override {
+        return UnsavedAnswer::Discard;
+    }
 };
 
 NoSettings settings;

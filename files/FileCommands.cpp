@@ -28,13 +28,13 @@ void FileCommands::showPathInCaption(const QString& path) {
                        path.toStdU16String());
 }
 
-void FileCommands::SaveFile_Click() {
+bool FileCommands::SaveFile_Click() {
     QString path;
     for (;;) {
         std::optional<QString> chosen = dialogs_.chooseSavePath(fileName_);
         if (!chosen) {
             showPathInCaption({});
-            return;
+            return false;
         }
         path = pathInForce(*chosen);
         fileName_ = path;
@@ -42,19 +42,20 @@ void FileCommands::SaveFile_Click() {
             break;
         const FileDialogs::Overwrite answer = dialogs_.askOverwrite(path);
         if (answer == FileDialogs::Overwrite::Cancel)
-            return;
+            return false;
         if (answer == FileDialogs::Overwrite::Yes)
             break;
     }
     if (std::vector<UnsavableCharacter> found = findUnsavableCharacters(sheet_); !found.empty()) {
         dialogs_.showUnsavableCharacters(found);
-        return;
+        return false;
     }
     if (const FileOutcome saved = writeWorksheetFile(path, sheet_); !saved) {
         dialogs_.showCannotSave(*saved.problem());
-        return;
+        return false;
     }
     showPathInCaption(path);
+    return true;
 }
 
 void FileCommands::storeContent(const WorksheetFileContent& content) {
@@ -72,8 +73,9 @@ void FileCommands::storeContent(const WorksheetFileContent& content) {
     window_.storeRows(writes);
 }
 
-void FileCommands::OpenFile_Click() {
+bool FileCommands::OpenFile_Click() {
     QString path;
+    bool opened = false;
     if (std::optional<QString> chosen = dialogs_.chooseOpenPath(fileName_)) {
         path = pathInForce(*chosen);
         fileName_ = path;
@@ -81,12 +83,14 @@ void FileCommands::OpenFile_Click() {
         const auto* content = std::get_if<WorksheetFileContent>(&read);
         if (!content) {
             dialogs_.showCannotOpen(std::get<FileProblem>(read));
-            return;
+            return false;
         }
         storeContent(*content);
+        opened = true;
     }
     showPathInCaption(path);
     window_.recalculateAll();
+    return opened;
 }
 
 } // namespace files

@@ -28,8 +28,10 @@ public:
     FileCommands(model::Worksheet& sheet, FileDialogs& dialogs, Window window)
         : sheet_(sheet), dialogs_(dialogs), window_(std::move(window)) {}
 
-    void SaveFile_Click();
-    void OpenFile_Click();
+    // Both tell whether the worksheet now holds what a file holds: the file
+    // was written, or read.
+    bool SaveFile_Click();
+    bool OpenFile_Click();
 
 private:
     void showPathInCaption(const QString& path);

@@ -60,6 +60,10 @@ struct PhraseTexts {
 
 constexpr PhraseTexts phrases[] = {
     {Phrase::OverlapsWithRow, u"Период пересекается со строкой %1", u"Період перетинається з рядком %1"},
+    {Phrase::SaveChanges, u"Сохранить изменения?", u"Зберегти зміни?"},
+    {Phrase::SaveButton, u"Сохранить", u"Зберегти"},
+    {Phrase::DiscardButton, u"Не сохранять", u"Не зберігати"},
+    {Phrase::CancelButton, u"Отмена", u"Скасувати"},
 };
 // clang-format on
 

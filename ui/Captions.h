@@ -32,6 +32,10 @@ std::span<const Caption> captionTable();
 // Texts that are no caption of a control: questions, marks and messages.
 enum class Phrase {
     OverlapsWithRow, // %1: the other row's number as the clerk counts rows
+    SaveChanges,     // asked when the window closes with unsaved changes
+    SaveButton,
+    DiscardButton,
+    CancelButton,
 };
 
 const char16_t* phrase(Phrase which, model::UiLanguage language);

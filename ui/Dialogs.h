@@ -30,6 +30,10 @@ public:
     virtual void showPrintFailure(QWidget* parent) = 0;
     // What went wrong with the settings kept at location.
     virtual void showSettingsProblem(SettingsProblem problem, const QString& location) = 0;
+
+    enum class UnsavedAnswer { Save, Discard, Cancel };
+    // "Сохранить изменения?" when the window closes with unsaved changes.
+    virtual UnsavedAnswer askSaveChanges(QWidget* parent, model::UiLanguage language) = 0;
 };
 
 } // namespace ui

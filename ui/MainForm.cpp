@@ -35,6 +35,7 @@ namespace {
 constexpr int narrowScreenLimit = 801; // pixels; narrower screens get a shorter window
 constexpr int narrowScreenOuterHeight = 8595;
 const QColor overlapColour(255, 190, 170);
+const QString modifiedMark = QStringLiteral("[*]");
 const QColor overlapWarningColour(160, 0, 0);
 
 int readTwips(const std::optional<QString>& text) {
@@ -87,6 +88,8 @@ MainForm::MainForm(Environment environment)
     sheet_.setText(Field::CalendarTotal,
                    fromEditorText(textBox(Field::CalendarTotal)->toPlainText()));
     sheet_.setText(Field::PreferentialTotal, u"00-00-00");
+    unsavedChanges_ = std::make_unique<worksheet::UnsavedChanges>(
+        sheet_, [this](bool unsaved) { setWindowModified(unsaved); });
     connectHandlers();
 
     // A field that takes the focus below or beside the part in view, by Tab
@@ -302,7 +305,10 @@ void MainForm::connectHandlers() {
     onClick("Raschet", [this] { Raschet_Click(); });
     onClick("TekData", [this] { behaviour_->currentDateCommand(); });
     onClick("Exit1", [this] { Exit1_Click(); });
-    onClick("NewSchet", [this] { rowCommands_->newWorksheet(); });
+    onClick("NewSchet", [this] {
+        rowCommands_->newWorksheet();
+        unsavedChanges_->markSaved();
+    });
     onClick("AddStr", [this] { rowCommands_->insertRow(); });
     onClick("DelStr", [this] { rowCommands_->deleteRow(); });
     onClick("SelPeriod", [this] { inputModes_->SelPeriod_Click(); });
@@ -310,8 +316,11 @@ void MainForm::connectHandlers() {
         inputModes_->SelInterval_Click();
         refreshOverlapMarks();
     });
-    onClick("SaveFile", [this] { fileCommands_->SaveFile_Click(); });
-    onClick("OpenFile", [this] { fileCommands_->OpenFile_Click(); });
+    onClick("SaveFile", [this] { saveFile(); });
+    onClick("OpenFile", [this] {
+        if (fileCommands_->OpenFile_Click())
+            unsavedChanges_->markSaved();
+    });
     onClick("StartPrint", [this] { StartPrint_Click(); });
     onClick("dayout", [this] { dayout_Click(*this); });
     onClick("kof05", [this] { kof05_Click(*this); });
@@ -519,6 +528,9 @@ void MainForm::placeWindow() {
 }
 
 bool MainForm::event(QEvent* event) {
+    // Every caption carries the place of the unsaved-changes mark.
+    if (event->type() == QEvent::WindowTitleChange && !windowTitle().endsWith(modifiedMark))
+        setWindowTitle(windowTitle() + modifiedMark);
     const bool handled = QMainWindow::event(event);
     // Only the events that come with a change of place, size or visibility
     // can bring the frame; the others are not worth a resize.
@@ -545,7 +557,32 @@ void MainForm::Form_Unload() {
     environment_.settings.write("YPol", QString::number(twips_.fromPixels(x())));
 }
 
+bool MainForm::saveFile() {
+    const bool saved = fileCommands_->SaveFile_Click();
+    if (saved)
+        unsavedChanges_->markSaved();
+    return saved;
+}
+
+bool MainForm::mayClose() {
+    if (!unsavedChanges_->any())
+        return true;
+    switch (environment_.dialogs.askSaveChanges(this, options().language)) {
+    case Dialogs::UnsavedAnswer::Save:
+        return saveFile();
+    case Dialogs::UnsavedAnswer::Discard:
+        return true;
+    case Dialogs::UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void MainForm::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

@@ -9,6 +9,7 @@
 #include "worksheet/FieldBehaviour.h"
 #include "worksheet/InputModes.h"
 #include "worksheet/RowCommands.h"
+#include "worksheet/UnsavedChanges.h"
 #include "worksheet/View.h"
 
 #include <QDate>
@@ -56,6 +57,7 @@ public:
     worksheet::RowCommands& rowCommands() { return *rowCommands_; }
     worksheet::InputModes& inputModes() { return *inputModes_; }
     files::FileCommands& fileCommands() { return *fileCommands_; }
+    worksheet::UnsavedChanges& unsavedChanges() { return *unsavedChanges_; }
     const Twips& twips() const { return twips_; }
     SettingsStore& settings() const { return environment_.settings; }
 
@@ -117,6 +119,10 @@ private:
     void placeWindow();
     void scrollIntoView(QWidget* control);
     void Form_Unload();
+    // Asks about unsaved changes; false when the window is to stay open.
+    bool mayClose();
+    // The save command; a worksheet written is no longer unsaved.
+    bool saveFile();
     void showOverlapMarks(bool languageChanged);
     void markOverlap(int row, std::optional<int> otherRow);
 
@@ -127,6 +133,7 @@ private:
     std::unique_ptr<worksheet::RowCommands> rowCommands_;
     std::unique_ptr<worksheet::InputModes> inputModes_;
     std::unique_ptr<files::FileCommands> fileCommands_;
+    std::unique_ptr<worksheet::UnsavedChanges> unsavedChanges_;
     bool mirroring_ = false;
     bool unloaded_ = false;
     model::EnterpriseType enterpriseType_ = model::EnterpriseType::Civil;

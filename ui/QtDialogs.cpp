@@ -1,6 +1,8 @@
 #include "QtDialogs.h"
 
+#include "Captions.h"
 #include "NoteEditor.h"
+#include "worksheet/RowCommands.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -31,6 +33,29 @@ void QtDialogs::showPeriodError(QWidget* parent) {
                     QMessageBox::Cancel | QMessageBox::Retry, parent);
     box.addButton(continueLabel(), QMessageBox::AcceptRole);
     box.exec();
+}
+
+// The buttons carry the texts of the interface language, whatever language
+// Qt's own translation follows.
+Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLanguage language) {
+    const auto text = [language](Phrase p) { return QString::fromUtf16(phrase(p, language)); };
+    QMessageBox box(QMessageBox::Question,
+                    QString::fromStdU16String(worksheet::applicationTitle(language)),
+                    text(Phrase::SaveChanges),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)->setText(text(Phrase::SaveButton));
+    box.button(QMessageBox::Discard)->setText(text(Phrase::DiscardButton));
+    box.button(QMessageBox::Cancel)->setText(text(Phrase::CancelButton));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedAnswer::Save;
+    case QMessageBox::Discard:
+        return UnsavedAnswer::Discard;
+    default:
+        return UnsavedAnswer::Cancel;
+    }
 }
 
 std::optional<model::Text> QtDialogs::editNote(QWidget* parent, const model::Text& note,

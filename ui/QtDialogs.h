@@ -12,6 +12,7 @@ public:
     std::optional<QString> choosePdfPath(QWidget* parent) override;
     void showPrintFailure(QWidget* parent) override;
     void showSettingsProblem(SettingsProblem problem, const QString& location) override;
+    UnsavedAnswer askSaveChanges(QWidget* parent, model::UiLanguage language) override;
 
     std::optional<QString> chooseSavePath(const QString& fileName) override;
     std::optional<QString> chooseOpenPath(const QString& fileName) override;

@@ -503,7 +503,7 @@ class ProgramTest(unittest.TestCase):
 
     @property
     def settings_file(self):
-        return os.path.join(self.home, "config", "Тарвелон.conf")
+        return os.path.join(self.home, "config", "Тарвелон.ini")
 
     def _keep_screenshot(self):
         folder = os.environ.get("E2E_SCREENSHOTS")  # set it to look at the screen a test left

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -62,6 +63,17 @@ public:
     void showSettingsProblem(ui::SettingsProblem problem, const QString&) override {
         settingsProblems.push_back(problem);
     }
+    // Answers to "Сохранить изменения?", in order; Cancel when none is left.
+    std::vector<UnsavedAnswer> saveChangesAnswers;
+    int saveChangesAsked = 0;
+    UnsavedAnswer askSaveChanges(QWidget*, model::UiLanguage) override {
+        ++saveChangesAsked;
+        if (saveChangesAnswers.empty())
+            return UnsavedAnswer::Cancel;
+        const UnsavedAnswer answer = saveChangesAnswers.front();
+        saveChangesAnswers.erase(saveChangesAnswers.begin());
+        return answer;
+    }
 
     void showPrintFailure(QWidget*) override {
         ++printFailures;
@@ -82,6 +94,8 @@ protected:
     }
 
     QLineEdit* field(model::Field f, int row) const { return form->rowField(f, row); }
+    // The caption as the frame shows it, with the unsaved-changes mark resolved.
+    QString caption() const { return form->windowHandle()->title(); }
     void type(model::Field f, int row, const QString& keys) {
         field(f, row)->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(QApplication::focusWidget(), keys);

@@ -27,7 +27,7 @@ TEST_F(FileCommandsWindowTest, SaveAndOpenThroughTheShortcuts) {
     const QString path = dir.filePath("ivanov");
     dialogs.paths = {path};
     QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
-    EXPECT_EQ(form->windowTitle(), "Тарвелон " + path + ".pzm");
+    EXPECT_EQ(caption(), "Тарвелон " + path + ".pzm");
 
     QTest::keySequence(form.get(), QKeySequence("Ctrl+N"));
     ASSERT_TRUE(field(Field::StartDate, 0)->text().isEmpty());

@@ -108,7 +108,7 @@ TEST_F(LanguageWindowTest, EveryCaptionIsSetLetterForLetter) {
             };
             switch (e.kind) {
             case Title:
-                check(form->windowTitle());
+                check(caption());
                 break;
             case Menu:
                 check(form->menuItem(e.name)->text());
@@ -201,7 +201,7 @@ TEST_F(LanguageWindowTest, StoredLanguageIsRestoredAtStart) {
         start();
         EXPECT_EQ(checked("Ukraine"), c.ukrainian);
         EXPECT_EQ(checked("Russian"), !c.ukrainian);
-        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(caption(), QString::fromUtf8(c.title));
         EXPECT_EQ(shown("Label1"), QString::fromUtf8(c.label1));
         EXPECT_EQ(stored("Lang"), c.written);
     }
@@ -210,9 +210,9 @@ TEST_F(LanguageWindowTest, StoredLanguageIsRestoredAtStart) {
 TEST_F(LanguageWindowTest, RussianAfterCivilGivesTheStandardTextsAndKeepsTheType) {
     start();
     form->menuItem("gragd")->trigger();
-    ASSERT_EQ(form->windowTitle(), "Расчет стажа работы");
+    ASSERT_EQ(caption(), "Расчет стажа работы");
     form->menuItem("Russian")->trigger();
-    EXPECT_EQ(form->windowTitle(), "Тарвелон");
+    EXPECT_EQ(caption(), "Тарвелон");
     EXPECT_EQ(shown("label6"), "Итого выслуга лет -");
     EXPECT_EQ(shown("Label9(0)"), "календарная");
     EXPECT_EQ(shown("Label9(1)"), "льготная");
@@ -227,7 +227,7 @@ TEST_F(LanguageWindowTest, OtherTextsFollowTheLanguage) {
     EXPECT_EQ(form->noteMarker(29)->accessibleName(), "Примiтка, рядок 30");
     form->setWindowTitle("Тарвелин /tmp/a.pzm");
     form->menuItem("NewSchet")->trigger();
-    EXPECT_EQ(form->windowTitle(), "Тарвелин");
+    EXPECT_EQ(caption(), "Тарвелин");
     form->menuItem("Russian")->trigger();
     EXPECT_EQ(field(Field::PreferentialResult, 4)->accessibleName(), "Льготный, строка 5");
 }

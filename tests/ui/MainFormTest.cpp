@@ -50,7 +50,7 @@ TEST_F(MainFormTest, FieldsHaveTheirReadOnlyStateAndTooltips) {
     for (const char* hidden : {"Text7", "Text8", "label6", "Label9(0)", "Label9(1)"})
         EXPECT_FALSE(form->control(hidden)->isVisible()) << hidden;
     EXPECT_EQ(static_cast<QPushButton*>(form->control("Command3"))->text(), "19.12.2026");
-    EXPECT_EQ(form->windowTitle(), "Тарвелон");
+    EXPECT_EQ(caption(), "Тарвелон");
 }
 
 // The limits are 10, 4 and 8 characters; a character outside the Basic

@@ -29,7 +29,7 @@ TEST_F(OptionsWindowTest, FirstStartWritesTheKeysAndLeavesBothOptionsOff) {
     EXPECT_EQ(stored("kof05"), "0");
     EXPECT_EQ(stored("Lang"), "0");
     // The language step comes last and sets its own standard texts.
-    EXPECT_EQ(form->windowTitle(), "Тарвелон");
+    EXPECT_EQ(caption(), "Тарвелон");
     EXPECT_EQ(text("label6"), "Итого выслуга лет -");
 }
 
@@ -115,7 +115,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
     EXPECT_FALSE(checked("gragd"));
     EXPECT_EQ(form->enterpriseType(), EnterpriseType::Force);
     EXPECT_EQ(stored("TipPredpr"), "0");
-    EXPECT_EQ(form->windowTitle(), "Тарвелон");
+    EXPECT_EQ(caption(), "Тарвелон");
     EXPECT_EQ(text("label6"), "Итого выслуга лет -");
     EXPECT_EQ(text("Label9(0)"), "календарная");
     EXPECT_EQ(text("Label9(1)"), "льготная");
@@ -125,7 +125,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
     EXPECT_FALSE(checked("Sila"));
     EXPECT_EQ(form->enterpriseType(), EnterpriseType::Civil);
     EXPECT_EQ(stored("TipPredpr"), "1");
-    EXPECT_EQ(form->windowTitle(), "Расчет стажа работы");
+    EXPECT_EQ(caption(), "Расчет стажа работы");
     EXPECT_EQ(text("label6"), "Итого стаж работы -");
     EXPECT_EQ(text("Label9(0)"), "календарный");
     EXPECT_EQ(text("Label9(1)"), "льготный");

@@ -200,7 +200,7 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
     EXPECT_TRUE(form->menuItem("Sila")->isChecked());
     EXPECT_EQ(form->enterpriseType(), model::EnterpriseType::Force);
     EXPECT_TRUE(form->menuItem("Ukraine")->isChecked());
-    EXPECT_EQ(form->windowTitle(), QString::fromUtf16(u"Тарвелин"));
+    EXPECT_EQ(form->windowHandle()->title(), QString::fromUtf16(u"Тарвелин"));
     EXPECT_TRUE(form->menuItem("Monit600")->isChecked());
     EXPECT_EQ(form->control("Text1(0)")->geometry(), form->twips().rect(240, 210, 1150, 285));
     EXPECT_EQ(storedKeys().size(), 6); // XPol, YPol, kof05, dayout, TipPredpr, Lang

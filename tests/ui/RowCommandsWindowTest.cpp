@@ -50,7 +50,7 @@ TEST_F(RowCommandsWindowTest, NewWorksheetHidesTheTotalsAndResetsTheCaption) {
     EXPECT_FALSE(form->control("Text8")->isVisible());
     EXPECT_FALSE(form->control("Text7")->isVisible());
     EXPECT_TRUE(field(Field::StartDate, 0)->text().isEmpty());
-    EXPECT_EQ(form->windowTitle(), "Тарвелон");
+    EXPECT_EQ(caption(), "Тарвелон");
 }
 
 TEST_F(RowCommandsWindowTest, IntervalEntryThroughTheKeyboard) {
