@@ -59,7 +59,8 @@ class OptionsAndLanguage(harness.ProgramTest):
         p.wait_text(row_field("calendar", 1), "01-00-00")
         p.wait_text("Итого календарная", russian_total(360))
         p.menu(*enterprise, "Гражданское учреждение")
-        harness.wait_for(lambda: p.title() == "Расчет стажа работы", "the civil caption")
+        # The typed worksheet is unsaved: the caption carries the mark.
+        harness.wait_for(lambda: p.title() == "Расчет стажа работы*", "the civil caption")
         p.menu("Файл", "Выполнить расчет")
         p.wait_text(row_field("calendar", 1), "02-00-00")
         p.wait_text("Итого календарная", russian_total(720))
