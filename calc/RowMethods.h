@@ -17,8 +17,8 @@ enum class Method { Integer, Tenths, DayCount };
 Method methodFor(const model::Number& k);
 
 model::YmdDuration preferentialLength(Method method, const model::Number& k,
-                                      const model::DateFields& start,
-                                      const model::DateFields& end, bool dayout);
+                                      const model::DateFields& start, const model::DateFields& end,
+                                      bool dayout);
 
 // The integer and tenths methods report a reversed period (negative years);
 // the day-count method never does.
