@@ -4,8 +4,8 @@
 
 #include <QFontMetrics>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QString>
 
 namespace print {
@@ -123,10 +123,10 @@ QPageLayout::Orientation pageOrientation(Orientation orientation) {
 
 } // namespace
 
-bool paintReport(const Report& report, QPrinter& printer) {
-    if (!printer.setPageOrientation(pageOrientation(report.orientation)))
+bool paintReport(const Report& report, QPagedPaintDevice& device) {
+    if (!device.setPageOrientation(pageOrientation(report.orientation)))
         return false;
-    ReportPainter painter(printer);
+    ReportPainter painter(device);
     if (!painter.begin())
         return false;
     for (const PrintStep& step : report.steps) {
@@ -134,8 +134,7 @@ bool paintReport(const Report& report, QPrinter& printer) {
             break;
         std::visit(painter, step);
     }
-    const bool sent = painter.finish();
-    return sent && printer.printerState() != QPrinter::Error;
+    return painter.finish();
 }
 
 } // namespace print

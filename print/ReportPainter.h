@@ -2,13 +2,14 @@
 
 #include "ReportSteps.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace print {
 
-// Prints the report on the printer, or into its PDF file: the orientation is
-// set before the first page begins, the face is the printer's default font.
-// False when the printer cannot be opened or reports an error.
-bool paintReport(const Report& report, QPrinter& printer);
+// Paints the report on a printer or a PDF writer: the orientation is set
+// before the first page begins, the face is the device's default font. False
+// when the device cannot take the orientation, cannot be opened or fails to
+// finish the job; whether a printer then accepted it is the caller's to ask.
+bool paintReport(const Report& report, QPagedPaintDevice& device);
 
 } // namespace print

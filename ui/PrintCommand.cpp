@@ -14,7 +14,7 @@ namespace {
 bool printWaiting(const print::Report& report, const model::Worksheet& sheet, QPrinter& printer) {
     printer.setDocName(QString::fromStdU16String(sheet.text(model::Field::EmployeeName, 0)));
     WaitCursor wait;
-    return print::paintReport(report, printer);
+    return print::paintReport(report, printer) && printer.printerState() != QPrinter::Error;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "support/Utf8.h"
 
 #include <QGuiApplication>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,10 +20,8 @@ class ReportPdfTest : public ::testing::Test {
 protected:
     QString render(InputMode mode, UiLanguage language) {
         const QString path = dir.filePath(QStringLiteral("report.pdf"));
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        EXPECT_TRUE(print::paintReport(print::buildReport(sheet, mode, language), printer));
+        QPdfWriter writer(path);
+        EXPECT_TRUE(print::paintReport(print::buildReport(sheet, mode, language), writer));
         return path;
     }
 
