@@ -3,9 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j "$(nproc)"
+bash scripts/install-deps.sh --test
+cmake --preset release
+cmake --build --preset release -j "$(nproc)"
 for bench in build/release/bench/*_bench; do
   "$bench"
 done

@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, skipping those
-# already there. Runs apt-get as root, or through sudo for a normal user.
+# Installs the Debian packages that are missing, by need:
+#   bash scripts/install-deps.sh            building and running the program
+#   bash scripts/install-deps.sh --test     and running every test on top
+#   bash scripts/install-deps.sh --package  and building the .deb on top
+# Further arguments are more packages. Runs apt-get as root, or through sudo
+# for a normal user.
 set -euo pipefail
 
-packages=(
+program_packages=(
   g++ cmake ninja-build pkg-config
   libboost-dev
-  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev
+  qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+)
+test_packages=(
+  clang-14 libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcups2-dev
   cups printer-driver-cups-pdf poppler-utils
+  desktop-file-utils appstream shared-mime-info
   xvfb openbox xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
 )
+package_packages=(dpkg-dev file)
+
+packages=("${program_packages[@]}")
+case ${1:-} in
+  --test) packages+=("${test_packages[@]}"); shift ;;
+  --package) packages+=("${package_packages[@]}"); shift ;;
+esac
 packages+=("$@")
 
 missing=()

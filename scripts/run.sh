@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j "$(nproc)" --target servicelength
-exec build/release/ui/servicelength
+cmake --preset program
+cmake --build --preset program -j "$(nproc)" --target servicelength
+exec build/program/ui/servicelength "$@"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in a release
-# build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the layout of the sources, builds, and runs
+# every test twice: in a GCC release build and in a Clang 14 debug build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, so both compilers prove the
+# build warning-free. Warnings are errors here.
 # The printing tests start a cupsd of their own; the system's printers are
 # compared before and after, so a run that changed them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 
 # What the system's scheduler reports, whatever CUPS server the caller chose.
 system_printers() {
@@ -22,12 +24,11 @@ check_printers() {
 trap check_printers EXIT
 
 jobs=$(nproc)
-export QT_QPA_PLATFORM=offscreen
-
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
-
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DBUILD_BENCHMARKS=OFF
-cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+for preset in release sanitize; do
+  cmake --preset "$preset" -DWARNINGS_AS_ERRORS=ON
+  if [[ $preset == release ]]; then
+    cmake --build --preset "$preset" --target format-check
+  fi
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
