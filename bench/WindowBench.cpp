@@ -33,7 +33,7 @@ struct NoDialogs : ui::Dialogs {
     void showCannotOpen(files::FileProblem) override {}
     void showSettingsProblem(ui::SettingsProblem, const QString&) override {}
     std::optional<QString> choosePdfPath(QWidget*) override { return std::nullopt; }
-    void showPrintFailure(QWidget*) override {}
+    void showPrintFailure(QWidget*, const QString&) override {}
     UnsavedAnswer askSaveChanges(QWidget*, model::UiLanguage) override {
         return UnsavedAnswer::Discard;
     }

@@ -26,8 +26,9 @@ public:
     // Offered when the system has no printer: where to save the report as a
     // PDF, or nothing when the clerk declines.
     virtual std::optional<QString> choosePdfPath(QWidget* parent) = 0;
-    // The report could not be printed or saved.
-    virtual void showPrintFailure(QWidget* parent) = 0;
+    // The report could not be printed or saved: "Печать не возможна" with
+    // the reason.
+    virtual void showPrintFailure(QWidget* parent, const QString& message) = 0;
     // What went wrong with the settings kept at location.
     virtual void showSettingsProblem(SettingsProblem problem, const QString& location) = 0;
 

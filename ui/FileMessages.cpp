@@ -31,18 +31,18 @@ constexpr std::array<Reason, 13> reasons{{
     {FileProblem::Other, u"непредвиденная ошибка системы"},
 }};
 
-QString reasonText(FileProblem why) {
+} // namespace
+
+QString fileProblemText(FileProblem why) {
     const auto* found = std::find_if(reasons.begin(), reasons.end(),
                                      [why](const Reason& r) { return r.problem == why; });
     return QString::fromUtf16(found == reasons.end() ? u"" : found->text);
 }
 
-} // namespace
-
 QString cannotOpenMessage(FileProblem why) {
     if (why == FileProblem::NotFound || why == FileProblem::FolderMissing)
         return QStringLiteral("Файл не найден");
-    return QStringLiteral("Файл не может быть прочитан: ") + reasonText(why);
+    return QStringLiteral("Файл не может быть прочитан: ") + fileProblemText(why);
 }
 
 QString settingsProblemMessage(SettingsProblem problem, const QString& location) {
@@ -64,7 +64,7 @@ QString settingsProblemMessage(SettingsProblem problem, const QString& location)
 }
 
 QString cannotSaveMessage(FileProblem why) {
-    return QStringLiteral("Сохранение не возможно: ") + reasonText(why);
+    return QStringLiteral("Сохранение не возможно: ") + fileProblemText(why);
 }
 
 } // namespace ui

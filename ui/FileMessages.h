@@ -7,6 +7,8 @@
 
 namespace ui {
 
+// What the clerk is told about a file problem, in words without system terms.
+QString fileProblemText(files::FileProblem why);
 // "Сохранение не возможно" with the reason, in Russian like every file message.
 QString cannotSaveMessage(files::FileProblem why);
 // "Файл не найден" when nothing is at the path; a file that is there but cannot

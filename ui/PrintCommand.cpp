@@ -1,9 +1,14 @@
 #include "PrintCommand.h"
 
+#include "CupsQueue.h"
+#include "PrintMessages.h"
 #include "WaitCursor.h"
+#include "files/ReplaceFile.h"
 #include "print/Report.h"
 #include "print/ReportPainter.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace ui {
@@ -11,10 +16,54 @@ namespace ui {
 namespace {
 
 // The job carries the employee's name, so the clerk finds it in the queue.
-bool printWaiting(const print::Report& report, const model::Worksheet& sheet, QPrinter& printer) {
-    printer.setDocName(QString::fromStdU16String(sheet.text(model::Field::EmployeeName, 0)));
+QString jobName(const model::Worksheet& sheet) {
+    return QString::fromStdU16String(sheet.text(model::Field::EmployeeName, 0));
+}
+
+// Why the report did not reach the printer; nothing when CUPS took it.
+std::optional<QString> printOn(const QPrinterInfo& printerInfo, const print::Report& report,
+                               const model::Worksheet& sheet) {
+    // A stopped queue would take the job and keep it: say so instead.
+    if (std::optional<PrintProblem> problem = queueProblem(printerInfo.printerName()))
+        return cannotPrintMessage(*problem);
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(jobName(sheet));
+    bool painted = false;
+    {
+        WaitCursor wait;
+        painted = print::paintReport(report, printer);
+    }
+    if (std::optional<PrintProblem> problem = submissionProblem())
+        return cannotPrintMessage(*problem);
+    if (!painted || printer.printerState() == QPrinter::Error)
+        return cannotPrintMessage(PrintProblem::Failed);
+    return std::nullopt;
+}
+
+// The report rendered in memory first, then saved the way a worksheet is, so
+// a full disk never leaves a broken PDF behind.
+std::optional<QString> saveAsPdf(const QString& path, const print::Report& report,
+                                 const model::Worksheet& sheet) {
     WaitCursor wait;
-    return print::paintReport(report, printer) && printer.printerState() != QPrinter::Error;
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        // The page of a PDF printer: its default paper, margins and resolution.
+        QPrinter pdfPrinter(QPrinter::HighResolution);
+        pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(pdfPrinter.pageLayout());
+        writer.setResolution(pdfPrinter.resolution());
+        writer.setTitle(jobName(sheet));
+        if (!print::paintReport(report, writer))
+            return cannotPrintMessage(PrintProblem::Failed);
+    }
+    const files::FileOutcome saved =
+        files::replaceFile(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));
+    if (!saved)
+        return cannotPrintMessage(*saved.problem());
+    return std::nullopt;
 }
 
 } // namespace
@@ -26,21 +75,17 @@ void PrintCommand::run(const model::Worksheet& sheet, model::InputMode mode,
                        model::UiLanguage language) {
     const print::Report report = print::buildReport(sheet, mode, language);
     const QPrinterInfo printerInfo = defaultPrinter_();
-    bool printed = false;
+    std::optional<QString> failure;
     if (!printerInfo.isNull()) {
-        QPrinter printer(printerInfo, QPrinter::HighResolution);
-        printed = printWaiting(report, sheet, printer);
+        failure = printOn(printerInfo, report, sheet);
     } else {
         const std::optional<QString> path = dialogs_.choosePdfPath(window_);
         if (!path)
             return;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(*path);
-        printed = printWaiting(report, sheet, printer);
+        failure = saveAsPdf(*path, report, sheet);
     }
-    if (!printed)
-        dialogs_.showPrintFailure(window_);
+    if (failure)
+        dialogs_.showPrintFailure(window_, *failure);
 }
 
 } // namespace ui

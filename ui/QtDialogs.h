@@ -10,7 +10,7 @@ public:
     std::optional<model::Text> editNote(QWidget* parent, const model::Text& note,
                                         model::UiLanguage language) override;
     std::optional<QString> choosePdfPath(QWidget* parent) override;
-    void showPrintFailure(QWidget* parent) override;
+    void showPrintFailure(QWidget* parent, const QString& message) override;
     void showSettingsProblem(SettingsProblem problem, const QString& location) override;
     UnsavedAnswer askSaveChanges(QWidget* parent, model::UiLanguage language) override;
 

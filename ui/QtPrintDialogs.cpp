@@ -10,7 +10,6 @@ namespace {
 const QString printTitle = QStringLiteral("Печать");
 const QString noPrinterTitle = QStringLiteral("Принтер не найден. Сохранить отчет в файл PDF");
 const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
-const QString cannotPrint = QStringLiteral("Печать не возможна");
 
 } // namespace
 
@@ -23,8 +22,8 @@ std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
-void QtDialogs::showPrintFailure(QWidget* parent) {
-    QMessageBox::warning(parent, printTitle, cannotPrint);
+void QtDialogs::showPrintFailure(QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, printTitle, message);
 }
 
 } // namespace ui

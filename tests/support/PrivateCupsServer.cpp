@@ -180,6 +180,13 @@ bool PrivateCupsServer::hasActiveJobs() const {
     return moving;
 }
 
+bool PrivateCupsServer::hasJobs() const {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs(&jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count, jobs);
+    return count > 0;
+}
+
 QString PrivateCupsServer::errorLog() const {
     QFile log(dir_.filePath(QStringLiteral("log/error_log")));
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();

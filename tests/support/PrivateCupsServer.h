@@ -27,6 +27,8 @@ public:
     QString pdfFolder() const { return dir_.filePath(QStringLiteral("pdf")); }
     // Whether the server still has jobs pending or printing.
     bool hasActiveJobs() const;
+    // Whether the server holds any job not yet finished, however stuck.
+    bool hasJobs() const;
     // What the server logged, for a failure's message.
     QString errorLog() const;
 

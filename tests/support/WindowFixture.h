@@ -52,6 +52,7 @@ public:
     std::optional<QString> pdfPath;
     int pdfOffers = 0;
     int printFailures = 0;
+    QString printFailure; // the last message
     // Whether the wait pointer was still up when the failure was shown.
     bool waitCursorAtFailure = false;
 
@@ -75,8 +76,9 @@ public:
         return answer;
     }
 
-    void showPrintFailure(QWidget*) override {
+    void showPrintFailure(QWidget*, const QString& message) override {
         ++printFailures;
+        printFailure = message;
         waitCursorAtFailure = QApplication::overrideCursor() != nullptr;
     }
 };

@@ -1,9 +1,11 @@
 #include "ui/PrintCommand.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/WindowFixture.h"
 #include "ui/WaitCursor.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -47,9 +49,25 @@ TEST_F(NoPrinterTest, AnUnwritablePdfIsReportedAfterTheWaitPointerIsGone) {
     dialogs.pdfPath = dir.filePath(QStringLiteral("no such folder/report.pdf"));
     print();
     EXPECT_EQ(dialogs.printFailures, 1);
+    EXPECT_EQ(dialogs.printFailure.toStdString(), "Печать не возможна: папка не найдена");
     EXPECT_FALSE(dialogs.waitCursorAtFailure);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(QFile::exists(*dialogs.pdfPath));
+}
+
+// A full disk stops the PDF halfway: nothing but the message remains.
+TEST_F(NoPrinterTest, APdfThatCannotBeWrittenWholeIsReportedAndLeavesNoFile) {
+    form->sheet().setText(Field::EmployeeName, u"Сидоров Сидор");
+    dialogs.pdfPath = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        FileSizeLimit limit(2000);
+        ASSERT_TRUE(limit.set());
+        print();
+    }
+    EXPECT_EQ(dialogs.printFailures, 1);
+    EXPECT_EQ(dialogs.printFailure.toStdString(),
+              "Печать не возможна: система не разрешает файлы такого размера");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
 }
 
 TEST(WaitCursorTest, ShowsTheWaitPointerUntilTheWorkEndsEvenByAnException) {

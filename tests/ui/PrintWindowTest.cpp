@@ -54,11 +54,9 @@ QStringList completedJobTitles() {
     return titles;
 }
 
-// Prints from the window through the default queue of a cupsd of the test's
-// own, the cups-pdf queue "PDF", and reads back the PDF it writes. The
-// PostScript step in cups loses the text layer of the fonts, so the page is
-// checked by its ink; the texts are checked on the PDFs rendered directly.
-class PrintWindowTest : public WindowFixture, public ::testing::WithParamInterface<PrintCase> {
+// The window's print command on the default queue of a cupsd of the test's
+// own, the cups-pdf queue "PDF".
+class PrivateQueueTest : public WindowFixture {
 protected:
     void SetUp() override {
         QString whyNot;
@@ -68,6 +66,8 @@ protected:
         ASSERT_TRUE(cups->addPdfQueue(QStringLiteral("PDF")));
         WindowFixture::SetUp();
     }
+
+    void printFromMenu() { form->menuItem("StartPrint")->trigger(); }
 
     // The PDF the queue wrote, once no job is left in the queue; empty when
     // the job ended without one.
@@ -82,6 +82,43 @@ protected:
 
     std::unique_ptr<PrivateCupsServer> cups;
 };
+
+// A queue that refuses the job or is stopped is told at once, and nothing
+// waits in it.
+struct RefusingQueue {
+    const char* command;
+    const char* message;
+};
+
+void PrintTo(const RefusingQueue& c, std::ostream* os) {
+    *os << c.command;
+}
+
+class RefusingQueueTest : public PrivateQueueTest,
+                          public ::testing::WithParamInterface<RefusingQueue> {};
+
+TEST_P(RefusingQueueTest, IsReportedWithTheReasonAndLeavesNoJob) {
+    ASSERT_TRUE(cups->administer(QString::fromLatin1(GetParam().command), {QStringLiteral("PDF")}));
+    printFromMenu();
+    EXPECT_EQ(dialogs.printFailures, 1);
+    EXPECT_EQ(dialogs.printFailure.toStdString(), GetParam().message);
+    EXPECT_FALSE(dialogs.waitCursorAtFailure);
+    EXPECT_FALSE(cups->hasJobs());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RejectedOrStopped, RefusingQueueTest,
+    ::testing::Values(RefusingQueue{"cupsreject",
+                                    "Печать не возможна: принтер не принимает задания"},
+                      RefusingQueue{"cupsdisable", "Печать не возможна: принтер остановлен"}),
+    [](const ::testing::TestParamInfo<RefusingQueue>& info) {
+        return std::string(info.param.command);
+    });
+
+// Prints from the window and reads back the PDF the queue writes. The
+// PostScript step in cups loses the text layer of the fonts, so the page is
+// checked by its ink; the texts are checked on the PDFs rendered directly.
+class PrintWindowTest : public PrivateQueueTest, public ::testing::WithParamInterface<PrintCase> {};
 
 TEST_P(PrintWindowTest, PrintsTheLayoutOfTheModeOnTheDefaultPrinter) {
     const PrintCase& c = GetParam();

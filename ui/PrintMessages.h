@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CupsQueue.h"
+#include "files/FileProblem.h"
+
+#include <QString>
+
+namespace ui {
+
+// "Печать не возможна" with the reason, in Russian like the file messages.
+QString cannotPrintMessage(PrintProblem why);
+// The same when the report could not be saved as a PDF.
+QString cannotPrintMessage(files::FileProblem why);
+
+} // namespace ui
