@@ -74,23 +74,26 @@ void FileCommands::storeContent(const WorksheetFileContent& content) {
 }
 
 bool FileCommands::OpenFile_Click() {
-    QString path;
-    bool opened = false;
-    if (std::optional<QString> chosen = dialogs_.chooseOpenPath(fileName_)) {
-        path = pathInForce(*chosen);
-        fileName_ = path;
-        const std::variant<WorksheetFileContent, FileProblem> read = readWorksheetFile(path);
-        const auto* content = std::get_if<WorksheetFileContent>(&read);
-        if (!content) {
-            dialogs_.showCannotOpen(std::get<FileProblem>(read));
-            return false;
-        }
-        storeContent(*content);
-        opened = true;
+    if (std::optional<QString> chosen = dialogs_.chooseOpenPath(fileName_))
+        return openChosen(*chosen);
+    showPathInCaption({});
+    window_.recalculateAll();
+    return false;
+}
+
+bool FileCommands::openChosen(const QString& chosen) {
+    const QString path = pathInForce(chosen);
+    fileName_ = path;
+    const std::variant<WorksheetFileContent, FileProblem> read = readWorksheetFile(path);
+    const auto* content = std::get_if<WorksheetFileContent>(&read);
+    if (!content) {
+        dialogs_.showCannotOpen(std::get<FileProblem>(read));
+        return false;
     }
+    storeContent(*content);
     showPathInCaption(path);
     window_.recalculateAll();
-    return opened;
+    return true;
 }
 
 } // namespace files

@@ -28,10 +28,12 @@ public:
     FileCommands(model::Worksheet& sheet, FileDialogs& dialogs, Window window)
         : sheet_(sheet), dialogs_(dialogs), window_(std::move(window)) {}
 
-    // Both tell whether the worksheet now holds what a file holds: the file
+    // Each tells whether the worksheet now holds what a file holds: the file
     // was written, or read.
     bool SaveFile_Click();
     bool OpenFile_Click();
+    // The open command once the path is chosen: a file named on the command line.
+    bool openChosen(const QString& chosen);
 
 private:
     void showPathInCaption(const QString& path);

@@ -611,4 +611,9 @@ void MainForm::Label5_Click(int row) {
     behaviour_->refreshNoteMarkers();
 }
 
+void MainForm::openNamedFile(const QString& path) {
+    if (fileCommands_->openChosen(path))
+        unsavedChanges_->markSaved();
+}
+
 } // namespace ui

@@ -58,6 +58,8 @@ public:
     worksheet::InputModes& inputModes() { return *inputModes_; }
     files::FileCommands& fileCommands() { return *fileCommands_; }
     worksheet::UnsavedChanges& unsavedChanges() { return *unsavedChanges_; }
+    // Opens a file named on the command line as the open command would.
+    void openNamedFile(const QString& path);
     const Twips& twips() const { return twips_; }
     SettingsStore& settings() const { return environment_.settings; }
 

@@ -1,3 +1,5 @@
+#include "BuildInfo.h"
+#include "CommandLine.h"
 #include "MainForm.h"
 #include "ProgramIcon.h"
 #include "QtDialogs.h"
@@ -7,9 +9,13 @@
 #include <QApplication>
 #include <QScreen>
 
-// startUp: measure the desktop, then load and show the main window.
+// startUp: measure the desktop, then load and show the main window; a file
+// named on the command line opens once the window is up.
 int main(int argc, char* argv[]) {
+    ui::answerTextOnlyOptions(argc, argv);
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ui::build::applicationId));
+    const std::optional<QString> file = ui::fileToOpen(app);
     ui::installSystemTranslations(app);
     app.setWindowIcon(ui::programIcon());
 
@@ -19,5 +25,9 @@ int main(int argc, char* argv[]) {
                        QGuiApplication::primaryScreen()->size()});
     form.Form_Load();
     form.show();
+    if (file) {
+        QMetaObject::invokeMethod(
+            &form, [&form, &file] { form.openNamedFile(*file); }, Qt::QueuedConnection);
+    }
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "files/FileCommands.h"
 
 #include "FileFixture.h"
+#include "files/WorksheetFile.h"
 #include "support/FakeView.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/Utf8.h"
@@ -145,6 +146,25 @@ TEST_F(FileCommandsTest, ARefusedOpenChangesNothing) {
     EXPECT_EQ(utf8(sheet.row(0).note), "Завод\r\nинженер");
     EXPECT_EQ(utf8(caption), "unchanged");
     EXPECT_EQ(recalculations, 0);
+}
+
+// A file named on the command line goes the way of a chosen one.
+TEST_F(FileCommandsTest, AChosenPathOpensWithoutTheDialogAndIsRemembered) {
+    fillRow(1);
+    ASSERT_TRUE(files::writeWorksheetFile(pathOf("b.pzm"), sheet));
+    sheet.setText(Field::StartDate, 1, u"");
+
+    commands.openChosen(pathOf("b"));
+    EXPECT_EQ(utf8(sheet.row(1).startDate), "01.01.2000");
+    EXPECT_EQ(utf8(caption), "Тарвелон " + pathOf("b.pzm").toStdString());
+    EXPECT_EQ(recalculations, 1);
+    dialogs.paths = {std::nullopt};
+    commands.SaveFile_Click();
+    EXPECT_EQ(dialogs.offeredNames, QStringList{pathOf("b.pzm")});
+
+    commands.openChosen(pathOf("missing.pzm"));
+    EXPECT_EQ(dialogs.cannotOpen, std::vector{files::FileProblem::NotFound});
+    EXPECT_EQ(utf8(sheet.row(1).startDate), "01.01.2000");
 }
 
 TEST_F(FileCommandsTest, CancelledOpenKeepsTheWorksheetAndRecalculates) {
