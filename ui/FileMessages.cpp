@@ -1,7 +1,6 @@
 #include "FileMessages.h"
 
-#include <algorithm>
-#include <array>
+#include "ReasonText.h"
 
 namespace ui {
 
@@ -9,13 +8,8 @@ using files::FileProblem;
 
 namespace {
 
-struct Reason {
-    FileProblem problem;
-    const char16_t* text;
-};
-
 // What the clerk is told about each problem, in words without system terms.
-constexpr std::array<Reason, 13> reasons{{
+constexpr std::array<ReasonText<FileProblem>, 13> reasons{{
     {FileProblem::NotFound, u"файл не найден"},
     {FileProblem::FolderMissing, u"папка не найдена"},
     {FileProblem::NotAFile, u"это не файл, а папка или устройство"},
@@ -34,9 +28,7 @@ constexpr std::array<Reason, 13> reasons{{
 } // namespace
 
 QString fileProblemText(FileProblem why) {
-    const auto* found = std::find_if(reasons.begin(), reasons.end(),
-                                     [why](const Reason& r) { return r.problem == why; });
-    return QString::fromUtf16(found == reasons.end() ? u"" : found->text);
+    return reasonText(reasons, why);
 }
 
 QString cannotOpenMessage(FileProblem why) {

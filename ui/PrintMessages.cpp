@@ -1,20 +1,13 @@
 #include "PrintMessages.h"
 
 #include "FileMessages.h"
-
-#include <algorithm>
-#include <array>
+#include "ReasonText.h"
 
 namespace ui {
 
 namespace {
 
-struct Reason {
-    PrintProblem problem;
-    const char16_t* text;
-};
-
-constexpr std::array<Reason, 6> reasons{{
+constexpr std::array<ReasonText<PrintProblem>, 6> reasons{{
     {PrintProblem::QueueStopped, u"принтер остановлен"},
     {PrintProblem::NotAccepting, u"принтер не принимает задания"},
     {PrintProblem::PrinterMissing, u"принтер не найден"},
@@ -28,9 +21,7 @@ const QString cannotPrint = QStringLiteral("Печать не возможна: 
 } // namespace
 
 QString cannotPrintMessage(PrintProblem why) {
-    const auto* found = std::find_if(reasons.begin(), reasons.end(),
-                                     [why](const Reason& r) { return r.problem == why; });
-    return cannotPrint + QString::fromUtf16(found == reasons.end() ? u"" : found->text);
+    return cannotPrint + reasonText(reasons, why);
 }
 
 QString cannotPrintMessage(files::FileProblem why) {

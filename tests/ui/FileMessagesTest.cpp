@@ -1,4 +1,5 @@
 #include "ui/FileMessages.h"
+#include "ui/PrintMessages.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -25,6 +26,16 @@ TEST(FileMessages, OnlyAMissingFileIsCalledNotFound) {
               QStringLiteral("Файл не может быть прочитан: нет прав доступа к файлу или папке"));
     EXPECT_EQ(ui::cannotOpenMessage(files::FileProblem::TooLarge),
               QStringLiteral("Файл не может быть прочитан: файл слишком велик для файла расчета"));
+}
+
+TEST(PrintMessages, EveryPrintProblemHasItsOwnReason) {
+    QStringList seen;
+    for (int i = 0; i <= static_cast<int>(ui::PrintProblem::Failed); ++i) {
+        const QString message = ui::cannotPrintMessage(static_cast<ui::PrintProblem>(i));
+        EXPECT_GT(message.size(), QStringLiteral("Печать не возможна: ").size()) << i;
+        EXPECT_FALSE(seen.contains(message)) << message.toStdString();
+        seen << message;
+    }
 }
 
 } // namespace
