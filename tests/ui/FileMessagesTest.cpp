@@ -1,4 +1,5 @@
 #include "ui/FileMessages.h"
+
 #include "ui/PrintMessages.h"
 
 #include <QStringList>
