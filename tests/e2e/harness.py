@@ -11,21 +11,25 @@ module and hands it to the tests as harness.desktop:
 
     import unittest
     import harness
+    from harness import row_field
 
     class Example(harness.ProgramTest):
-        def test_one_row(self):
-            p = self.program            # started in setUp, own HOME and folder
-            p.click(harness.row_field("start", 1))
-            p.type("01.01.2000" "01.07.2000")
-            p.wait_text(harness.row_field("calendar", 1), "00-06-00")
-            p.menu("Правка", "Удалить")
-            box = p.wait_message_box()  # MessageBox: title, texts, buttons
-            box.answer("OK")            # clicks the button of that caption
+        def test_delete(self):
+            p = self.program                 # started in setUp: own HOME and folder
+            p.type_periods([("01.01.2000", "01.07.2000")])   # one click, then keys
+            p.wait_text(row_field("calendar", 1), "00-06-00")
+            p.click_answering(row_field("start", 1))  # answers boxes the move brings
+            p.menu("Правка", "Удалить")      # menus by caption, with the mouse
+            boxes = p.answer_boxes_until(lambda: p.text(row_field("start", 1)) == "")
+            self.assertEqual(boxes, [])      # MessageBox: title, texts, buttons
 
-Register the module in tests/e2e/CMakeLists.txt. Every wait polls with a
-deadline and fails with what was seen instead; nothing sleeps blindly.
-Settings live in the test's own XDG_CONFIG_HOME (ProgramTest.settings_file),
-and CUPS_SERVER names a socket that does not exist, so no printer is found.
+p.key("ctrl+o") presses keys, p.choose_file(path) answers the file dialog that
+is up, p.checked("Настройки", "Язык", "Русский") reads a check mark, and
+p.message_box() / p.assert_no_message_box() look for boxes. Register the module
+in tests/e2e/CMakeLists.txt: add_e2e_test(test_x), or add_e2e_test(test_x SCREEN
+640x480x24) for another screen. Every wait polls with a deadline and fails saying what it saw;
+nothing sleeps blindly. Settings go to the test's own XDG_CONFIG_HOME, and
+CUPS_SERVER names a socket that does not exist, so no printer is found.
 """
 
 import os
@@ -38,7 +42,6 @@ import time
 import unittest
 
 DEADLINE = 10.0  # seconds any single wait may take before it fails
-SCREEN = "1024x768x24"
 
 pyatspi = None  # imported once the accessibility bus of the desktop is up
 desktop = None  # the Desktop of the running module, set by run.py
@@ -71,6 +74,8 @@ def wait_for(condition, what, deadline=DEADLINE, interval=0.02):
             value = condition()
             if value:
                 return value
+        except AssertionError:  # a wait inside the condition failed: say so
+            raise
         except Exception as error:  # the tree changes under our feet
             last_error = error
         if time.monotonic() > end:
@@ -101,13 +106,14 @@ def _stop(process):
 class Desktop:
     """Xvfb + openbox + D-Bus session + accessibility bus, torn down as a whole."""
 
-    def __init__(self):
+    def __init__(self, screen="1024x768x24"):
+        self.screen = screen
         self.root = tempfile.mkdtemp(prefix="e2e-desktop-")
         self.log = open(os.path.join(self.root, "desktop.log"), "w")
         self.processes = []
         self.env = {k: v for k, v in os.environ.items() if not k.startswith(("DBUS_", "AT_SPI"))}
         self.env.update(HOME=self.root, XDG_CONFIG_HOME=os.path.join(self.root, "config"),
-                        XDG_RUNTIME_DIR=self.root, NO_AT_BRIDGE="0", LANG="C.UTF-8")
+                        XDG_RUNTIME_DIR=self.root, LANG="C.UTF-8")
         self.env.pop("QT_QPA_PLATFORM", None)  # ctest runs the other tests offscreen
 
     def start(self):
@@ -124,7 +130,7 @@ class Desktop:
         if not shutil.which("Xvfb"):
             raise NoDisplay("Xvfb is not installed (scripts/install-deps.sh installs it)")
         read_end, write_end = os.pipe()
-        x = _start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten",
+        x = _start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen, "-nolisten",
                     "tcp", "-noreset"], self.env, self.log, pass_fds=(write_end,))
         self.processes.append(x)
         os.close(write_end)
@@ -232,6 +238,10 @@ class MessageBox:
             caption = self.buttons[0]
         if caption not in self._buttons:
             raise AssertionError(f"{self!r} has no button {caption!r}")
+        # Until the window manager has placed and activated the box, its button
+        # may not be where AT-SPI says.
+        wait_for(lambda: self.accessible.getState().contains(pyatspi.STATE_ACTIVE),
+                 f"{self!r} to become active")
         self.program.click_accessible(self._buttons[caption])
         wait_for(lambda: not self.program._is_open(self.accessible), f"{self!r} to close")
 
@@ -280,14 +290,12 @@ class Program:
         except Exception:
             return False
 
-    def find(self, name, role=None, within=None):
+    def find(self, name, role=None):
         """The showing control of this accessible name (and role), or None.
 
         The main window's tree is walked once into an index of names and walked
         again only when a name is missing, as after a language switch.
         """
-        if within is not None:
-            return next((n for n in _walk(within) if self._is(n, name, role)), None)
         for fresh in (False, True):
             if fresh:
                 self._index = {}
@@ -307,8 +315,8 @@ class Program:
         except Exception:
             return False
 
-    def control(self, name, role=None, within=None):
-        return wait_for(lambda: self.find(name, role, within), f"a control named {name!r}")
+    def control(self, name, role=None):
+        return wait_for(lambda: self.find(name, role), f"a control named {name!r}")
 
     # Reading ---------------------------------------------------------------------
 
@@ -329,15 +337,8 @@ class Program:
         except AssertionError as error:
             raise AssertionError(f"{error}; it reads {seen[0] if seen else None!r}") from None
 
-    def focused(self):
-        """Accessible name of the control that has the keyboard focus."""
-        for node in _walk(self.window):
-            if node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node.name
-        return None
-
     def wait_focus(self, name):
-        wait_for(lambda: self.focused() == name, f"the focus in {name!r}")
+        wait_for(lambda: self.has_focus(name), f"the focus in {name!r}")
 
     def title(self):
         return self.window.name
@@ -403,10 +404,11 @@ class Program:
         """Whether the menu item at path carries a check mark (opens and closes the menus)."""
         for caption in path[:-1]:
             self.click_accessible(self.control(caption, _menu_roles()))
-        state = self.control(path[-1], _menu_roles()).getState().contains(pyatspi.STATE_CHECKED)
+        item = self.control(path[-1], _menu_roles())
+        state = item.getState().contains(pyatspi.STATE_CHECKED)
         for _ in path[:-1]:
             self.key("Escape")
-        wait_for(lambda: self.find(path[-1], _menu_roles()) is None, "the menus to close")
+        wait_for(lambda: not _showing(item), "the menus to close")
         return state
 
     # Message boxes and dialogs -----------------------------------------------------
@@ -477,6 +479,25 @@ class Program:
                 raise AssertionError(f"unexpected {box!r}")
             time.sleep(0.02)
 
+    def quit(self, answer="Не сохранять"):
+        """Closes the main window as a user does (through the window manager),
+        answers the unsaved-changes question if it comes, and waits for the
+        program to end by itself."""
+        wait_for(self._active, "the main window to be active")
+        self.key("alt+F4")
+
+        def ended():
+            if self.process.poll() is not None:
+                return True
+            box = self.message_box()
+            if box is not None:
+                box.answer(answer)
+            return False
+
+        wait_for(ended, "the program to end")
+        if self.process.returncode != 0:
+            raise AssertionError(f"the program ended with {self.process.returncode}")
+
     def close(self):
         _stop(self.process)
         self.log.close()
@@ -485,7 +506,8 @@ class Program:
 class ProgramTest(unittest.TestCase):
     """Starts the program before each test in a fresh HOME; ends it after."""
 
-    workdir_name = "work"
+    workdir_name = "work"  # the program's working folder inside the test's HOME
+    program_env = {}  # further environment of the program
 
     def setUp(self):
         if desktop is None:
@@ -496,7 +518,7 @@ class ProgramTest(unittest.TestCase):
 
     def start_program(self):
         program = Program(os.environ["E2E_PROGRAM"], self.home,
-                          os.path.join(self.home, self.workdir_name))
+                          os.path.join(self.home, self.workdir_name), self.program_env)
         self.addCleanup(program.close)
         self.addCleanup(self._keep_screenshot)
         return program

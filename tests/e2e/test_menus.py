@@ -25,7 +25,7 @@ class MenuByAccessKey(harness.ProgramTest):
 
 class OptionsAndLanguage(harness.ProgramTest):
     def restart(self):
-        self.program.close()
+        self.program.quit()
         self.program = self.start_program()
         return self.program
 

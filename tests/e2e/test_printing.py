@@ -1,6 +1,7 @@
 """Printing with no printer: the report goes to a PDF whose text is read back."""
 
 import os
+import re
 import subprocess
 import unittest
 
@@ -9,26 +10,55 @@ from figures import FIVE, length, result, total_of, ukrainian_total
 from harness import row_field
 
 
-class PrintAfterLanguageSwitch(harness.ProgramTest):
-    def test_report_and_window_show_the_sum_of_the_rows(self):
+def words(text):
+    return " ".join(text.split())
+
+
+class PrintToPdf(harness.ProgramTest):
+    def print_to_pdf(self, start_print):
+        """Starts the print, names the PDF in the no-printer dialog, returns its text."""
+        p = self.program
+        start_print()
+        pdf = os.path.join(p.workdir, "report.pdf")
+        p.choose_file(pdf)
+
+        def complete():
+            with open(pdf, "rb") as file:
+                return file.read().rstrip().endswith(b"%%EOF")
+
+        harness.wait_for(complete, "the whole PDF")
+        return subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                              text=True, check=True).stdout
+
+    def type_five(self):
         p = self.program
         p.type_periods(FIVE)
         p.wait_text(row_field("calendar", 5), result(length(*FIVE[4])))
+
+    def test_button_prints_every_row_and_both_totals(self):
+        p = self.program
+        p.fill("Фамилия, Имя, Отчество", "Ivanov Ivan")
+        self.type_five()
+        text = self.print_to_pdf(lambda: p.click("Печать", harness.pyatspi.ROLE_PUSH_BUTTON))
+        self.assertIn("Ivanov Ivan", text)
+        for start, end in FIVE:
+            figure = result(length(start, end))
+            self.assertRegex(text, rf"{re.escape(start)}\s+{re.escape(end)}\s+1\s+{figure}\s+{figure}")
+        self.assertIn(words("Календарная -   " + total_of(FIVE)), words(text))
+        self.assertIn(words("Льготная        -   " + total_of(FIVE)), words(text))
+
+    def test_after_a_language_switch_the_totals_are_the_sum_of_the_rows(self):
+        p = self.program
+        self.type_five()
         p.menu("Настройки", "Язык", "Украинский")
+        # The menu takes no focus from the rows, so nothing else refreshes the totals.
+        text = self.print_to_pdf(lambda: p.menu("Друк"))
+        self.assertNotIn("00-00-00", text)
+        self.assertIn(words("Календарна -   " + total_of(FIVE, ukrainian_total)), words(text))
+        self.assertIn(words("Пiльгова        -   " + total_of(FIVE, ukrainian_total)),
+                      words(text))
         p.wait_text("Итого календарная", total_of(FIVE, ukrainian_total))
         p.wait_text("Итого льготная", total_of(FIVE, ukrainian_total))
-        p.click("Друк")
-        pdf = os.path.join(p.workdir, "report.pdf")
-        p.choose_file(pdf)
-        harness.wait_for(lambda: os.path.getsize(pdf) > 0 if os.path.exists(pdf) else False,
-                         "the PDF")
-        harness.wait_for(lambda: p.find("Друк") and not p.dialog(), "the print to end")
-        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
-                              text=True, check=True).stdout
-        self.assertIn(result(length(*FIVE[4])), text)
-        self.assertNotIn("00-00-00", text)
-        total = " ".join(total_of(FIVE, ukrainian_total).split())
-        self.assertIn(total, " ".join(text.split()))
 
 
 if __name__ == "__main__":

@@ -59,6 +59,7 @@ class DeleteAmongValidPeriods(RowCommandTest):
         # calendar step and the integer method.
         self.assertEqual(self.run_command(3, "Удалить", rows), [PERIOD_BOX] * 2)
         p.wait_text(row_field("calendar", 3), "-1-00-00")
+        p.assert_no_message_box()
 
 
 class DeleteAfterBoxes(RowCommandTest):
@@ -69,11 +70,11 @@ class DeleteAfterBoxes(RowCommandTest):
         self.type_with_reversed(before, after)
         sheet = before + [REVERSED] + after
         with_blank = filled(sheet[:2]) + [EMPTY] + filled(sheet[2:])
-        reversed_row = sheet.index(REVERSED)
         self.run_command(3, "Добавить", with_blank)
         self.run_command(3, "Удалить", filled(sheet) + [EMPTY])
+        # Row 3 goes and the reversed row 4 moves up into its place.
         self.run_command(3, "Удалить", filled(sheet[:2] + sheet[3:]) + [EMPTY, EMPTY])
-        self.assertEqual(self.program.text(row_field("calendar", reversed_row)), "-1-00-00")
+        self.assertEqual(self.program.text(row_field("calendar", 3)), "-1-00-00")
 
 
 class CommandsByMenuAndButton(RowCommandTest):
