@@ -326,11 +326,13 @@ class Program:
         return text.getText(0, text.characterCount)
 
     def wait_text(self, name, expected, deadline=DEADLINE):
+        """Waits until the field reads expected (a text, or a tuple of texts any of which will do)."""
+        accepted = expected if isinstance(expected, tuple) else (expected,)
         seen = []
 
         def matches():
             seen[:] = [self.text(name)]
-            return seen[0] == expected
+            return seen[0] in accepted
 
         try:
             wait_for(matches, f"{name!r} to read {expected!r}", deadline)

@@ -1,5 +1,6 @@
 """A whole worksheet typed the way a clerk types it, every figure read back."""
 
+import datetime
 import unittest
 
 import harness
@@ -42,6 +43,29 @@ class TypedWorksheet(harness.ProgramTest):
             p.wait_text(row_field("preferential", row), result(length))
         p.wait_text("Итого календарная", russian_total(sum(calendar)))
         p.wait_text("Итого льготная", russian_total(sum(preferential)))
+
+    def test_a_typed_comma_is_a_decimal_point(self):
+        p = self.program
+        p.type_periods([("01.01.2000", "01.01.2002")])
+        p.fill(row_field("coefficient", 1), "1,5")
+        p.wait_text(row_field("coefficient", 1), "1.5")
+        p.click(row_field("start", 2))
+        p.wait_text(row_field("preferential", 1), "03-00-00")
+
+    def test_current_date_from_a_typed_blank_and_from_ctrl_d(self):
+        p = self.program
+        # Either side of midnight will do.
+        today = datetime.date.today().strftime("%d.%m.%Y"), \
+            (datetime.date.today() + datetime.timedelta(days=1)).strftime("%d.%m.%Y")
+        # Row 1's start date has the focus from the start: no click gives it anew.
+        p.wait_focus(row_field("start", 1))
+        p.type("1 ")
+        p.wait_text(row_field("start", 1), today)
+        p.wait_focus(row_field("end", 1))
+        p.key("ctrl+d")
+        p.wait_text(row_field("end", 1), today)
+        p.wait_focus(row_field("start", 2))
+        p.wait_text(row_field("calendar", 1), "00-00-00")
 
 
 if __name__ == "__main__":
