@@ -32,8 +32,8 @@ concept NotWholeNumber = std::integral<T> && !WholeNumber<T>;
 // worksheet holds in ordinary use, is kept and computed in words; a step that
 // would overflow them goes on in Integer (see Fraction.h), and a result that
 // fits comes back into words. The words are for speed alone: the steps of a
-// row run about 16 times faster than in Boost's rational (bench/NumberBench.cpp),
-// and the fallback keeps every result exact.
+// row run 12 to 16 times faster than in Boost's rational
+// (bench/NumberBench.cpp), and the fallback keeps every result exact.
 class Number {
 public:
     Number() = default;
