@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -137,6 +138,43 @@ void BM_startUpWithSettingsFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_startUpWithSettingsFile)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// Heap in use after typing: a clerk's round of dates and coefficients in every
+// row, typed key by key, again and again. What the heap keeps per keystroke
+// once the first rounds have warmed the caches should be nothing.
+void BM_heapPerKeystroke(benchmark::State& state) {
+    auto form = loadedForm();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        state.SkipWithError("the window did not become active");
+    const auto typeRound = [&] {
+        int keys = 0;
+        // Each field is selected whole and typed over, as a clerk corrects it.
+        const auto typeOver = [&](model::Field field, int row, const QString& text) {
+            form->rowField(field, row)->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            keys += 1 + int(text.size());
+        };
+        for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+            typeOver(model::Field::StartDate, row, QStringLiteral("01.09.1990"));
+            typeOver(model::Field::EndDate, row, QStringLiteral("17.03.2004"));
+            typeOver(model::Field::Coefficient, row, QStringLiteral("1.5"));
+        }
+        return keys;
+    };
+    for (int warm = 0; warm < 3; ++warm)
+        typeRound();
+    const std::size_t before = mallinfo2().uordblks;
+    int keystrokes = 0;
+    for (auto _ : state)
+        keystrokes += typeRound();
+    const std::size_t after = mallinfo2().uordblks;
+    state.counters["keystrokes"] = keystrokes;
+    state.counters["heap_bytes_per_keystroke"] =
+        (static_cast<double>(after) - static_cast<double>(before)) / keystrokes;
+}
+BENCHMARK(BM_heapPerKeystroke)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The yardstick: a bare window with a menu bar.
 void BM_startUpBareWindow(benchmark::State& state) {

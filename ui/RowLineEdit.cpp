@@ -28,8 +28,22 @@ void RowLineEdit::focusInEvent(QFocusEvent* event) {
 
 void RowLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (onFocusLost && isMoveInsideWindow(event->reason()))
+    if (!isMoveInsideWindow(event->reason()))
+        return;
+    forgetKeystrokes();
+    if (onFocusLost)
         onFocusLost();
+}
+
+// QLineEdit keeps every keystroke for its undo until its text is set, so a
+// field typed over all day grows all day. Once the focus has moved on, the
+// same text is set again: it fires no change and leaves only the history.
+void RowLineEdit::forgetKeystrokes() {
+    if (!isUndoAvailable() && !isRedoAvailable())
+        return;
+    const int cursor = cursorPosition();
+    showText(text());
+    setCursorPosition(cursor);
 }
 
 } // namespace ui

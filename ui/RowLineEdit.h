@@ -23,6 +23,9 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void forgetKeystrokes();
 };
 
 } // namespace ui

@@ -104,6 +104,27 @@ TEST_F(MainFormTest, ACommaTypedIntoACoefficientBecomesAFullStop) {
     EXPECT_EQ(field(Field::PreferentialResult, 0)->text(), "00-07-00");
 }
 
+// A field keeps what was typed into it for its own undo only while the focus
+// stays in it; kept beyond, every field typed over again and again would hold
+// each keystroke for the rest of the run. A menu or a box taking the focus for
+// a moment keeps it.
+TEST_F(MainFormTest, AFieldForgetsItsKeystrokesOnceTheFocusMovesOn) {
+    QLineEdit* coefficient = field(Field::Coefficient, 0);
+    type(Field::Coefficient, 0, "1.5");
+    QFocusEvent menuOpens(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(coefficient, &menuOpens);
+    EXPECT_TRUE(coefficient->isUndoAvailable());
+
+    int coefficientChanges = 0;
+    form->sheet().addObserver(
+        [&](Field f, int row) { coefficientChanges += f == Field::Coefficient && row == 0; });
+    field(Field::Coefficient, 1)->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(coefficient->isUndoAvailable());
+    EXPECT_EQ(coefficient->text(), "1.5");
+    EXPECT_EQ(utf8(form->sheet().row(0).coefficient), "1.5");
+    EXPECT_EQ(coefficientChanges, 0);
+}
+
 TEST_F(MainFormTest, MenuTreeHasItsCaptionsShortcutsAndMarks) {
     struct Item {
         const char* name;
