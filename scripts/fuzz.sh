@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Builds the worksheet file reader's fuzz target with clang 14 and runs it for
-# a bounded time on a small seed corpus made here.
-#   bash scripts/fuzz.sh [seconds]      (60 by default)
+# Builds the fuzz targets with clang 14 and runs every one of them at once for
+# a bounded time, each on a small seed corpus of its own made here, with
+# inputs of up to 64 KB. Ends with the executions and coverage of each target
+# and fails when any of them found something.
+#   bash scripts/fuzz.sh [seconds]      (60 by default, per target)
 # FUZZ_BUILD_DIR chooses the build folder (build/fuzz by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-build/fuzz}
+targets=(worksheet_file file_round_trip read_leading_number calculate_row settings)
 
 bash scripts/install-deps.sh --test
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
 
-corpus="$build/corpus"
-mkdir -p "$corpus"
+seeds="$build/seeds"
+mkdir -p "$seeds/worksheet" "$seeds/number" "$seeds/settings"
 empty_rows() {
   for ((i = 0; i < $1; i++)); do printf '";;*;**;***;-*-*"\r\n'; done
 }
-{ printf '""\r\n'; empty_rows 30; } >"$corpus/empty-worksheet"
+{ printf '""\r\n'; empty_rows 30; } >"$seeds/worksheet/empty-worksheet"
 {
   printf '"\xC8\xE2\xE0\xED\xEE\xE2~~\xC8\xE2\xE0\xED \x98r\x98~~"\r\n'
   printf '"01.01.2000;01.07.2002;*2;**05-00-00;***02-06-00;-*-*a~~b~~~\x98n;-*-*\"x"\r\n'
@@ -28,8 +31,40 @@ empty_rows() {
   printf '"01;01;2000;31;12;2000;*1.5;**;***;-*-*"\r\n'
   empty_rows 26
   printf '"extra";*;**\r\n'
-} >"$corpus/rows"
-printf '  "name only"  ' >"$corpus/name-only"
+} >"$seeds/worksheet/rows"
+printf '  "name only"  ' >"$seeds/worksheet/name-only"
+for number in 9e99 '&H1F' '&O17' 1.5 ' -0.5e-3' .5 '1e+' 1E999999; do
+  printf '%s' "$number" >"$seeds/number/$(printf '%s' "$number" | md5sum | cut -c1-8)"
+done
+printf '[Registry]\nLang=1\nTipPredpr=0\nXPol=1110\nYPol=0\nkof05=1\nDayout=1\n' >"$seeds/settings/clerk"
+printf 'top=1\r\n[Registry]\r\nLang=" 1"\r\n; note\r\n[Other]\r\na = b\r\n' >"$seeds/settings/sections"
 
-"$build/worksheet_file_fuzz" -max_total_time="$seconds" -timeout=10 \
-  -artifact_prefix="$build/" "$corpus"
+seeds_of() {
+  case $1 in
+    worksheet_file | file_round_trip) echo "$seeds/worksheet" ;;
+    read_leading_number | calculate_row) echo "$seeds/number" ;;
+    settings) echo "$seeds/settings" ;;
+  esac
+}
+
+pids=()
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus" "$build/findings/$target"
+  "$build/${target}_fuzz" -max_len=65536 -max_total_time="$seconds" -timeout=10 \
+    -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
+    "$corpus" "$(seeds_of "$target")" >"$build/$target.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+
+for target in "${targets[@]}"; do
+  log="$build/$target.log"
+  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || echo 'cov: ?')
+  findings=$(find "$build/findings/$target" -type f | wc -l)
+  printf '%-22s %12s executions  %-22s %s findings\n' "$target" "$runs" "$cov" "$findings"
+  [ "$findings" -eq 0 ] || failed=1
+done
+exit "$failed"

@@ -1,0 +1,54 @@
+#include "FuzzTexts.h"
+#include "calc/Calculation.h"
+#include "model/ReadLeadingNumber.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using model::Field;
+
+struct QuietHost : calc::CalculationHost {
+    calc::Options chosen;
+    calc::Options options() const override { return chosen; }
+    void showPeriodError() override {}
+    void showTotalsGroup() override {}
+    void refreshNoteMarkers() override {}
+    void showOverlaps(const calc::Overlaps&) override {}
+};
+
+// No exponent reaches past the saturation bound, so no result text is longer
+// than a number of that many digits in each of its three parts.
+constexpr std::size_t longestResult = 3 * (model::maxExponent + 64);
+
+} // namespace
+
+// Two rows of any texts under any options: the row calculation ends, and its
+// results and the totals stay within what the fields hold.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    QuietHost host;
+    host.chosen.enterpriseType =
+        input.ConsumeBool() ? model::EnterpriseType::Force : model::EnterpriseType::Civil;
+    host.chosen.dayout = input.ConsumeBool();
+    host.chosen.kof05 = input.ConsumeBool();
+    model::Worksheet sheet;
+    calc::Calculation calculation(sheet, host);
+    for (const int row : {0, 29}) {
+        sheet.setText(Field::StartDate, row, nextText(input));
+        sheet.setText(Field::EndDate, row, nextText(input));
+        sheet.setText(Field::Coefficient, row, nextText(input));
+    }
+    calculation.calculateRow(0);
+    calculation.calculateRow(29);
+    for (const int row : {0, 29}) {
+        if (sheet.text(Field::PreferentialResult, row).size() > 8 ||
+            sheet.text(Field::CalendarResult, row).size() > longestResult)
+            std::abort();
+    }
+    if (sheet.calendarTotal().size() > 4 * longestResult ||
+        sheet.preferentialTotal().size() > 4 * longestResult)
+        std::abort();
+    return 0;
+}
