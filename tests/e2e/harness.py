@@ -522,14 +522,14 @@ class ProgramTest(unittest.TestCase):
         program = Program(os.environ["E2E_PROGRAM"], self.home,
                           os.path.join(self.home, self.workdir_name), self.program_env)
         self.addCleanup(program.close)
-        self.addCleanup(self._keep_screenshot)
         return program
 
     @property
     def settings_file(self):
         return os.path.join(self.home, "config", "Тарвелон.ini")
 
-    def _keep_screenshot(self):
+    def tearDown(self):
+        # Before the cleanups end the program, so the screen still shows it.
         folder = os.environ.get("E2E_SCREENSHOTS")  # set it to look at the screen a test left
         if folder:
             os.makedirs(folder, exist_ok=True)
