@@ -141,7 +141,9 @@ class Desktop:
             chunk = os.read(read_end, 16) if ready else b""
             if not chunk:
                 os.close(read_end)
-                raise NoDisplay(f"Xvfb did not start (see {self.log.name})")
+                self.log.flush()
+                with open(self.log.name) as log:  # the folder goes with the desktop
+                    raise NoDisplay(f"Xvfb did not start: {log.read()[-2000:].strip()}")
             number += chunk
         os.close(read_end)
         self.env["DISPLAY"] = ":" + number.decode().strip()
