@@ -23,7 +23,8 @@ struct NoSettings : ui::SettingsStore {
 
 struct NoDialogs : ui::Dialogs {
     void showPeriodError(QWidget*) override {}
-    std::optional<model::Text> editNote(QWidget*, const model::Text&, model::UiLanguage) override {
+    std::optional<model::Text> editNote(QWidget*, int, const model::Text&,
+                                        model::UiLanguage) override {
         return std::nullopt;
     }
     std::optional<QString> chooseSavePath(const QString&) override { return std::nullopt; }

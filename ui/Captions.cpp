@@ -64,6 +64,13 @@ constexpr PhraseTexts phrases[] = {
     {Phrase::SaveButton, u"Сохранить", u"Зберегти"},
     {Phrase::DiscardButton, u"Не сохранять", u"Не зберігати"},
     {Phrase::CancelButton, u"Отмена", u"Скасувати"},
+    {Phrase::RowWord, u"строка", u"рядок"},
+    {Phrase::NoteHasText, u"есть текст", u"є текст"},
+    {Phrase::NoteIsEmpty, u"нет текста", u"немає тексту"},
+    {Phrase::DateButtonTip, u"Вставить текущую дату", u"Вставити поточну дату"},
+    {Phrase::DateButtonDescription,
+     u"Записывает сегодняшнюю дату в поле даты, где стоял курсор, и пересчитывает все строки",
+     u"Записує сьогоднішню дату в поле дати, де стояв курсор, і перераховує всі рядки"},
 };
 // clang-format on
 

@@ -36,6 +36,11 @@ enum class Phrase {
     SaveButton,
     DiscardButton,
     CancelButton,
+    RowWord,     // "Примечание, строка 3": spoken names and the note editor's title
+    NoteHasText, // "Примечание, строка 3, есть текст"
+    NoteIsEmpty, // "Примечание, строка 3, нет текста"
+    DateButtonTip, // tooltip of Command3
+    DateButtonDescription,
 };
 
 const char16_t* phrase(Phrase which, model::UiLanguage language);

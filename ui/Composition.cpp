@@ -7,14 +7,12 @@ using model::Field;
 namespace {
 
 constexpr RowColumn rowColumnTable[] = {
-    {"Text1", Field::StartDate, 240, 1150, 285, Qt::AlignLeft, false, nullptr, u"Начало периода"},
-    {"Text2", Field::EndDate, 1800, 1150, 285, Qt::AlignLeft, false, nullptr, u"Конец периода"},
-    {"Text3", Field::Coefficient, 3300, 615, 285, Qt::AlignHCenter, false, nullptr, u"Коэфф."},
-    {"Text5", Field::CalendarResult, 4200, 975, 285, Qt::AlignHCenter, true, u"Календарный",
-     u"Календарный"},
-    {"Text4", Field::PreferentialResult, 5280, 975, 285, Qt::AlignHCenter, true, u"Льготный",
-     u"Льготный"},
-    {"Label5", Field::Note, 6480, 1095, 255, Qt::AlignHCenter, false, nullptr, u"Примечание"},
+    {"Text1", Field::StartDate, 240, 1150, 285, Qt::AlignLeft, false, nullptr},
+    {"Text2", Field::EndDate, 1800, 1150, 285, Qt::AlignLeft, false, nullptr},
+    {"Text3", Field::Coefficient, 3300, 615, 285, Qt::AlignHCenter, false, nullptr},
+    {"Text5", Field::CalendarResult, 4200, 975, 285, Qt::AlignHCenter, true, u"Календарный"},
+    {"Text4", Field::PreferentialResult, 5280, 975, 285, Qt::AlignHCenter, true, u"Льготный"},
+    {"Label5", Field::Note, 6480, 1095, 255, Qt::AlignHCenter, false, nullptr},
 };
 
 constexpr FontSpec headingFont{Face::MsSansSerif, 8.25, true};

@@ -28,8 +28,7 @@ struct RowColumn {
     int height;
     Qt::Alignment alignment;
     bool readOnly;
-    const char16_t* tooltip;    // nullptr: none
-    const char16_t* spokenName; // what a screen reader says before the row number
+    const char16_t* tooltip; // nullptr: none
 };
 
 // Left to right on screen; the calendar result stands left of the preferential one.

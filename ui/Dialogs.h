@@ -20,8 +20,8 @@ public:
     // "Ошибка!" / "Ошибка. Неверно введен период." with Cancel, Try Again and
     // Continue; the answer is not used.
     virtual void showPeriodError(QWidget* parent) = 0;
-    // The note editor: the new note, or nothing when cancelled.
-    virtual std::optional<model::Text> editNote(QWidget* parent, const model::Text& note,
+    // The note editor of a row: the new note, or nothing when cancelled.
+    virtual std::optional<model::Text> editNote(QWidget* parent, int row, const model::Text& note,
                                                 model::UiLanguage language) = 0;
     // Offered when the system has no printer: where to save the report as a
     // PDF, or nothing when the clerk declines.

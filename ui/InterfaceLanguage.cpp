@@ -3,6 +3,7 @@
 #include "Captions.h"
 #include "ControlText.h"
 #include "MainForm.h"
+#include "NoteMarker.h"
 #include "StoredNumber.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ struct SpokenColumn {
 
 constexpr SpokenColumn spokenColumns[] = {
     {"Text1", "Label1"}, {"Text2", "Label2"}, {"Text3", "Label3"},
-    {"Text5", "Text5"},  {"Text4", "Text4"},  {"Label5", "Label5"},
+    {"Text5", "Text5"},  {"Text4", "Text4"},
 };
 
 QString textOf(const Caption& caption, UiLanguage language) {
@@ -62,18 +63,33 @@ void setText(MainForm& form, const Caption& caption, UiLanguage language) {
     }
 }
 
-void setSpokenNames(MainForm& form, UiLanguage language) {
-    const QString rowWord =
-        language == UiLanguage::Ukrainian ? QStringLiteral("рядок") : QStringLiteral("строка");
+QString phraseText(Phrase which, UiLanguage language) {
+    return QString::fromUtf16(phrase(which, language));
+}
+
+QString rowName(const QString& heading, UiLanguage language, int row) {
+    return QStringLiteral("%1, %2 %3")
+        .arg(heading, phraseText(Phrase::RowWord, language))
+        .arg(row + 1);
+}
+
+} // namespace
+
+void setSpokenTexts(MainForm& form, UiLanguage language) {
     for (const SpokenColumn& spoken : spokenColumns) {
         const QString heading = captionText(spoken.captionOf, language);
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
             form.control(rowControl(spoken.column, row))
-                ->setAccessibleName(QStringLiteral("%1, %2 %3").arg(heading, rowWord).arg(row + 1));
+                ->setAccessibleName(rowName(heading, language, row));
     }
+    for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+        NoteMarker* marker = form.noteMarker(row);
+        marker->setAccessibleName(noteMarkerName(language, row, marker->showsNote()));
+    }
+    QWidget* dateButton = form.control("Command3");
+    dateButton->setToolTip(phraseText(Phrase::DateButtonTip, language));
+    dateButton->setAccessibleDescription(phraseText(Phrase::DateButtonDescription, language));
 }
-
-} // namespace
 
 QString captionText(const char* name, UiLanguage language) {
     for (const Caption& caption : captionTable())
@@ -91,7 +107,7 @@ void applyLanguage(MainForm& form, UiLanguage language) {
     for (const Caption& caption : captionTable())
         if (caption.target != Target::Window)
             setText(form, caption, language);
-    setSpokenNames(form, language);
+    setSpokenTexts(form, language);
     // The reset leaves totals that contradict the rows, and the report prints
     // them: once totals are shown in period entry, write them again at once.
     if (!form.menuItem("SelInterval")->isChecked() && !form.control("Text7")->isHidden())
@@ -100,6 +116,15 @@ void applyLanguage(MainForm& form, UiLanguage language) {
     form.settings().write(QStringLiteral("Lang"), language == UiLanguage::Ukrainian
                                                       ? QStringLiteral("1")
                                                       : QStringLiteral("0"));
+}
+
+QString noteTitle(UiLanguage language, int row) {
+    return rowName(captionText("Label5", language), language, row);
+}
+
+QString noteMarkerName(UiLanguage language, int row, bool hasNote) {
+    return noteTitle(language, row) + QStringLiteral(", ") +
+           phraseText(hasNote ? Phrase::NoteHasText : Phrase::NoteIsEmpty, language);
 }
 
 void Russian_Click(MainForm& form) {

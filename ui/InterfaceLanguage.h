@@ -25,4 +25,13 @@ void Ukraine_Click(MainForm& form);
 // takes neither and leaves the window as it is.
 void restoreLanguage(MainForm& form);
 
+// What a screen reader says of the row fields and note markers, and the date
+// button's tooltip and description, in the language.
+void setSpokenTexts(MainForm& form, model::UiLanguage language);
+
+// "Примечание, строка 3": the note editor's title for a row (counted from 0).
+QString noteTitle(model::UiLanguage language, int row);
+// "Примечание, строка 3, есть текст": what a screen reader says of a marker.
+QString noteMarkerName(model::UiLanguage language, int row, bool hasNote);
+
 } // namespace ui

@@ -12,6 +12,7 @@
 #include "RowLineEdit.h"
 #include "ScreenLayouts.h"
 #include "ScreenPlacement.h"
+#include "TextBoxKeys.h"
 #include "model/DateText.h"
 
 #include <QAction>
@@ -66,6 +67,8 @@ MainForm::MainForm(Environment environment)
     fitClientToControls();
     setCentralWidget(scrollArea_);
     buildMenus();
+    chainTabOrder();
+    setSpokenTexts(*this, model::UiLanguage::Russian);
 
     // The mirror comes first, so that the behaviour sees the fields already showing
     // what the worksheet holds.
@@ -158,9 +161,6 @@ void MainForm::buildRows(QWidget* client) {
             const QString name = QStringLiteral("%1(%2)").arg(column.name).arg(row);
             const QRect place =
                 twips_.rect(column.left, firstRowTop + rowPitch * row, column.width, column.height);
-            const QString spoken = QStringLiteral("%1, строка %2")
-                                       .arg(QString::fromUtf16(column.spokenName))
-                                       .arg(row + 1);
             QWidget* widget = nullptr;
             if (column.field == Field::Note) {
                 auto* marker = new NoteMarker(client);
@@ -185,7 +185,6 @@ void MainForm::buildRows(QWidget* client) {
             widget->setObjectName(name);
             widget->setFont(font);
             widget->setGeometry(place);
-            widget->setAccessibleName(spoken);
             controls_.insert(name, widget);
         }
     }
@@ -239,6 +238,31 @@ void MainForm::buildPanel(QWidget* client) {
     QPalette warning = control("OverlapWarning")->palette();
     warning.setColor(QPalette::WindowText, overlapWarningColour);
     control("OverlapWarning")->setPalette(warning);
+}
+
+// Row by row (start, end, coefficient, note marker), then the name, the
+// totals and the buttons. The results are read-only and left out; in interval
+// entry the preferential result is typed into and joins the chain.
+void MainForm::chainTabOrder() {
+    QWidget* previous = nullptr;
+    const auto chain = [&previous](QWidget* next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+        for (Field field : {Field::StartDate, Field::EndDate, Field::Coefficient,
+                            Field::CalendarResult, Field::PreferentialResult})
+            chain(rowField(field, row));
+        chain(noteMarker(row));
+        rowField(Field::CalendarResult, row)->setFocusPolicy(Qt::ClickFocus);
+        rowField(Field::PreferentialResult, row)->setFocusPolicy(Qt::ClickFocus);
+    }
+    for (const char* name :
+         {"Text6", "Text7", "Text8", "Command1", "Command2", "Command3", "Command4"})
+        chain(control(name));
+    for (Field box : {Field::EmployeeName, Field::CalendarTotal, Field::PreferentialTotal})
+        letTabLeave(textBox(box));
 }
 
 void MainForm::buildMenus() {
@@ -390,7 +414,9 @@ void MainForm::showTotalsGroup() {
 }
 
 void MainForm::setNoteMarker(int row, bool hasNote) {
-    noteMarker(row)->showHasNote(hasNote);
+    // Named anew only on a change: the refresh runs 900 times in a recalculation.
+    if (noteMarker(row)->showHasNote(hasNote))
+        noteMarker(row)->setAccessibleName(noteMarkerName(options().language, row, hasNote));
 }
 
 void MainForm::showOverlaps(const calc::Overlaps& overlaps) {
@@ -453,7 +479,9 @@ void MainForm::setMenuItemChecked(const std::string& name, bool checked) {
 }
 
 void MainForm::setPreferentialResultEditable(int row, bool editable) {
-    rowField(Field::PreferentialResult, row)->setReadOnly(!editable);
+    QLineEdit* result = rowField(Field::PreferentialResult, row);
+    result->setReadOnly(!editable);
+    result->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void MainForm::setCaption(const model::Text& caption) {
@@ -605,7 +633,7 @@ void MainForm::Exit1_Click() {
 
 void MainForm::Label5_Click(int row) {
     std::optional<model::Text> note =
-        environment_.dialogs.editNote(this, sheet_.row(row).note, options().language);
+        environment_.dialogs.editNote(this, row, sheet_.row(row).note, options().language);
     if (note)
         sheet_.setText(Field::Note, row, std::move(*note));
     behaviour_->refreshNoteMarkers();

@@ -114,6 +114,7 @@ private:
     void buildRows(QWidget* client);
     void buildPanel(QWidget* client);
     void buildMenus();
+    void chainTabOrder();
     void connectHandlers();
     void mirrorToWidget(model::Field field, int row);
     void restoreWindowPosition();

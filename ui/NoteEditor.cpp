@@ -1,6 +1,8 @@
 #include "NoteEditor.h"
 
+#include "InterfaceLanguage.h"
 #include "LineBreaks.h"
+#include "TextBoxKeys.h"
 #include "Twips.h"
 
 #include <QPlainTextEdit>
@@ -9,13 +11,17 @@
 
 namespace ui {
 
-NoteEditor::NoteEditor(QWidget* parent, const model::Text& note, model::UiLanguage language)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
+                       model::UiLanguage language)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     setObjectName("Prim");
     setModal(true);
+    setWindowTitle(noteTitle(language, row));
+    // Not moved here: a dialog shown unmoved opens centred over its owner,
+    // inside the screen.
     const Twips twips(screen()->logicalDotsPerInch());
     setFixedSize(twips.toPixels(4710), twips.toPixels(3195));
-    move(twips.toPixels(4800), twips.toPixels(4080));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(177, 177, 177));
@@ -26,6 +32,7 @@ NoteEditor::NoteEditor(QWidget* parent, const model::Text& note, model::UiLangua
     text_->setGeometry(twips.rect(60, 60, 4575, 2595));
     text_->setPlainText(toEditorText(note));
     text_->setAccessibleName(QStringLiteral("Примечание"));
+    letTabLeave(text_);
 
     store_ = new QPushButton(QStringLiteral("Ввести"), this);
     store_->setObjectName("Command1");

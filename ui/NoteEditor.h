@@ -10,10 +10,11 @@ class QPushButton;
 
 namespace ui {
 
-// Prim: the borderless modal editor of one row's note.
+// Prim: the modal editor of one row's note. Its title names the row, and the
+// title bar lets the clerk move it off the rows it covers.
 class NoteEditor : public QDialog {
 public:
-    NoteEditor(QWidget* parent, const model::Text& note, model::UiLanguage language);
+    NoteEditor(QWidget* parent, int row, const model::Text& note, model::UiLanguage language);
 
     model::Text note() const;
     QPlainTextEdit* textField() const { return text_; }

@@ -58,9 +58,9 @@ Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLangu
     }
 }
 
-std::optional<model::Text> QtDialogs::editNote(QWidget* parent, const model::Text& note,
+std::optional<model::Text> QtDialogs::editNote(QWidget* parent, int row, const model::Text& note,
                                                model::UiLanguage language) {
-    NoteEditor editor(parent, note, language);
+    NoteEditor editor(parent, row, note, language);
     if (editor.exec() != QDialog::Accepted)
         return std::nullopt;
     return editor.note();

@@ -7,7 +7,7 @@ namespace ui {
 class QtDialogs : public Dialogs {
 public:
     void showPeriodError(QWidget* parent) override;
-    std::optional<model::Text> editNote(QWidget* parent, const model::Text& note,
+    std::optional<model::Text> editNote(QWidget* parent, int row, const model::Text& note,
                                         model::UiLanguage language) override;
     std::optional<QString> choosePdfPath(QWidget* parent) override;
     void showPrintFailure(QWidget* parent, const QString& message) override;

@@ -42,8 +42,10 @@ public:
     model::Text noteShown;
 
     void showPeriodError(QWidget*) override { ++periodErrors; }
-    std::optional<model::Text> editNote(QWidget*, const model::Text& note,
+    int noteRow = -1;
+    std::optional<model::Text> editNote(QWidget*, int row, const model::Text& note,
                                         model::UiLanguage) override {
+        noteRow = row;
         noteShown = note;
         return std::exchange(nextNote, std::nullopt);
     }

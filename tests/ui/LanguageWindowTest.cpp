@@ -224,7 +224,7 @@ TEST_F(LanguageWindowTest, OtherTextsFollowTheLanguage) {
     settings.values.insert("lang", "1");
     start();
     EXPECT_EQ(field(Field::StartDate, 0)->accessibleName(), "Початок перiоду, рядок 1");
-    EXPECT_EQ(form->noteMarker(29)->accessibleName(), "Примiтка, рядок 30");
+    EXPECT_EQ(form->noteMarker(29)->accessibleName(), "Примiтка, рядок 30, немає тексту");
     form->setWindowTitle("Тарвелин /tmp/a.pzm");
     form->menuItem("NewSchet")->trigger();
     EXPECT_EQ(caption(), "Тарвелин");

@@ -2,6 +2,7 @@
 
 #include "support/TypeCharacters.h"
 #include "support/Utf8.h"
+#include "support/WindowFixture.h"
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ std::optional<model::Text> editNote(const model::Text& note, model::UiLanguage l
     });
     deadline.start(10000);
     ui::QtDialogs dialogs;
-    return dialogs.editNote(nullptr, note, language);
+    return dialogs.editNote(nullptr, 0, note, language);
 }
 
 TEST(NoteEditorTest, VvestiStoresTheTypedLinesWithCarriageReturnLineFeed) {
@@ -72,6 +73,100 @@ TEST(NoteEditorTest, UkrainianCancelButtonStoreButtonUnchanged) {
         EXPECT_EQ(editor.storeButton()->text(), "Ввести");
         editor.reject();
     });
+}
+
+class NoteEditorWindowTest : public WindowFixture {
+protected:
+    std::unique_ptr<ui::NoteEditor> open(int row, const model::Text& note,
+                                         model::UiLanguage language) {
+        auto editor = std::make_unique<ui::NoteEditor>(form.get(), row, note, language);
+        editor->show();
+        editor->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        return editor;
+    }
+    // The control of the open editor that has its focus.
+    static QWidget* focused() { return QApplication::activeModalWidget()->focusWidget(); }
+    // Runs keys once the editor is open and active; an editor the keys left
+    // open is closed, so that the test fails instead of waiting for ever.
+    static void whenOpen(std::function<void()> keys) {
+        QTimer::singleShot(0, [keys] {
+            QWidget* editor = QApplication::activeModalWidget();
+            ASSERT_NE(editor, nullptr);
+            if (QTest::qWaitForWindowActive(editor))
+                keys();
+            if (editor->isVisible()) {
+                ADD_FAILURE() << "the editor is still open";
+                editor->close();
+            }
+        });
+    }
+};
+
+TEST_F(NoteEditorWindowTest, TitleNamesTheRowAndTheTitleBarLetsItMove) {
+    auto editor = open(2, u"", model::UiLanguage::Russian);
+    EXPECT_EQ(editor->windowTitle(), "Примечание, строка 3");
+    EXPECT_FALSE(editor->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(editor->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_EQ(editor->size(), form->twips().rect(0, 0, 4710, 3195).size());
+    EXPECT_EQ(editor->cancelButton()->text(), "Отмена");
+
+    auto ukrainian = open(29, u"", model::UiLanguage::Ukrainian);
+    EXPECT_EQ(ukrainian->windowTitle(), "Примiтка, рядок 30");
+    EXPECT_EQ(ukrainian->cancelButton()->text(), "Скасування");
+}
+
+// Keys go to whatever has the focus in the open editor, as the clerk types them.
+TEST_F(NoteEditorWindowTest, ANoteIsWrittenAndStoredWithTheKeyboardAlone) {
+    QStringList focusSeen;
+    whenOpen([&] {
+        focusSeen << focused()->objectName();
+        QTest::keyClick(focused(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClicks(focused(), "shop 1");
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTest::keyClicks(focused(), "engineer");
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        focusSeen << focused()->objectName();
+        QTest::keyClick(focused(), Qt::Key_Space);
+    });
+    const std::optional<model::Text> note =
+        ui::QtDialogs().editNote(form.get(), 6, u"Завод", model::UiLanguage::Russian);
+    EXPECT_EQ(focusSeen, (QStringList{"PRIMtext", "Command1"}));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(utf8(*note), "Завод\tshop 1\r\nengineer");
+}
+
+TEST_F(NoteEditorWindowTest, ShiftTabReachesCancelAndEscapeCancels) {
+    QStringList focusSeen;
+    whenOpen([&] {
+        QTest::keyClicks(focused(), "draft");
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+        focusSeen << focused()->objectName();
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+        focusSeen << focused()->objectName();
+        QTest::keyClick(focused(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(ui::QtDialogs().editNote(form.get(), 0, u"", model::UiLanguage::Russian),
+              std::nullopt);
+    EXPECT_EQ(focusSeen, (QStringList{"Command2", "Command1"}));
+}
+
+TEST_F(NoteEditorWindowTest, OpensCentredOverTheMainWindowWhereverThatStands) {
+    for (QPoint place : {QPoint(0, 0), QPoint(700, 300)}) {
+        form->move(place);
+        QCoreApplication::processEvents();
+        QRect shown;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* editor = QApplication::activeModalWidget()) {
+                shown = editor->frameGeometry();
+                editor->close();
+            }
+        });
+        ui::QtDialogs().editNote(form.get(), 4, u"", model::UiLanguage::Russian);
+        const QPoint offset = shown.center() - form->frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << place.x() << "," << place.y();
+    }
 }
 
 } // namespace

@@ -51,6 +51,7 @@ TEST_F(RowCommandsWindowTest, NewWorksheetHidesTheTotalsAndResetsTheCaption) {
     EXPECT_FALSE(form->control("Text7")->isVisible());
     EXPECT_TRUE(field(Field::StartDate, 0)->text().isEmpty());
     EXPECT_EQ(caption(), "Тарвелон");
+    EXPECT_EQ(QApplication::focusWidget(), field(Field::StartDate, 0));
 }
 
 TEST_F(RowCommandsWindowTest, IntervalEntryThroughTheKeyboard) {

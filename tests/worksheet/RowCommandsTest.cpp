@@ -161,6 +161,16 @@ TEST_F(RowCommandsTest, NewWorksheetEmptiesEverythingAndHidesTheTotals) {
     for (const char* name : {"Text8", "Text7", "label6", "Label9(0)", "Label9(1)"})
         EXPECT_FALSE(view.isVisible(name)) << name;
     EXPECT_EQ(utf8(view.caption), "Тарвелин");
+    EXPECT_TRUE(focusIs(Field::StartDate, 0));
+}
+
+TEST_F(RowCommandsTest, NewWorksheetInIntervalEntryPutsTheFocusOnTheFirstInterval) {
+    fill(2);
+    view.moveFocus(Field::Coefficient, 1);
+    view.current.inputMode = model::InputMode::Interval;
+    commands.newWorksheet();
+    EXPECT_TRUE(focusIs(Field::PreferentialResult, 0));
+    EXPECT_FALSE(view.isVisible("Text8"));
 }
 
 } // namespace
