@@ -38,6 +38,8 @@ struct PeriodRow {
     Text calendarResult;
     Text preferentialResult;
     Text note; // line breaks as CR LF
+
+    friend bool operator==(const PeriodRow&, const PeriodRow&) = default;
 };
 
 // The document: exactly the texts the window shows. Every write goes through

@@ -50,6 +50,8 @@ constexpr Caption captions[] = {
     {Target::RowTooltip, "Text5", u"Календарный", u"Календарний"},
     {Target::RowTooltip, "Text4", u"Льготный", u"Пільговий"},
     {Target::Control, "OverlapWarning", u"Есть пересекающиеся периоды", u"Є періоди, що перетинаються"},
+    {Target::MenuItem, "Undo", u"Отменить", u"Скасувати"},
+    {Target::MenuItem, "Redo", u"Повторить", u"Повторити"},
 };
 
 struct PhraseTexts {

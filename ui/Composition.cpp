@@ -101,6 +101,8 @@ constexpr MenuEntry menuTable[] = {
     {1, "TekData", u"Текущая дата", "Ctrl+D", false, false},
     {1, "AddStr", u"&Добавить", nullptr, false, false},
     {1, "DelStr", u"&Удалить", nullptr, false, false},
+    {1, "Undo", u"Отменить", "Ctrl+Z", false, false},
+    {1, "Redo", u"Повторить", "Ctrl+Shift+Z", false, false},
     {0, "StartPrint", u"&Печать", nullptr, false, false},
     {0, "MyHelp", u"Помощь", nullptr, false, false},
     {1, "MyContestHelp", u"П&омощь", "F1", false, false},

@@ -3,6 +3,7 @@
 #include "Captions.h"
 #include "Composition.h"
 #include "FieldInputRule.h"
+#include "FieldUndoFirst.h"
 #include "HelpMenu.h"
 #include "InterfaceLanguage.h"
 #include "LineBreaks.h"
@@ -329,29 +330,40 @@ void MainForm::connectHandlers() {
     onClick("Raschet", [this] { Raschet_Click(); });
     onClick("TekData", [this] { behaviour_->currentDateCommand(); });
     onClick("Exit1", [this] { Exit1_Click(); });
-    onClick("NewSchet", [this] {
-        rowCommands_->newWorksheet();
-        unsavedChanges_->markSaved();
-    });
-    onClick("AddStr", [this] { rowCommands_->insertRow(); });
-    onClick("DelStr", [this] { rowCommands_->deleteRow(); });
-    onClick("SelPeriod", [this] { inputModes_->SelPeriod_Click(); });
-    onClick("SelInterval", [this] {
-        inputModes_->SelInterval_Click();
-        refreshOverlapMarks();
-    });
+    // The whole-worksheet commands are undone and redone as one step each.
+    auto recorded = [this](auto command) { return [this, command] { history_.record(command); }; };
+    const auto insertRow = recorded([this] { rowCommands_->insertRow(); });
+    const auto deleteRow = recorded([this] { rowCommands_->deleteRow(); });
+    onClick("NewSchet", recorded([this] { rowCommands_->newWorksheet(); }));
+    onClick("AddStr", insertRow);
+    onClick("DelStr", deleteRow);
+    onClick("SelPeriod", recorded([this] { inputModes_->SelPeriod_Click(); }));
+    onClick("SelInterval", recorded([this] {
+                inputModes_->SelInterval_Click();
+                refreshOverlapMarks();
+            }));
     onClick("SaveFile", [this] { saveFile(); });
-    onClick("OpenFile", [this] {
-        if (fileCommands_->OpenFile_Click())
-            unsavedChanges_->markSaved();
-    });
+    onClick("OpenFile", recorded([this] {
+                if (fileCommands_->OpenFile_Click())
+                    unsavedChanges_->markSaved();
+            }));
+    onClick("Undo", [this] { history_.stack().undo(); });
+    onClick("Redo", [this] { history_.stack().redo(); });
+    menuItem("Undo")->setEnabled(false);
+    menuItem("Redo")->setEnabled(false);
+    connect(&history_.stack(), &QUndoStack::canUndoChanged, menuItem("Undo"), &QAction::setEnabled);
+    connect(&history_.stack(), &QUndoStack::canRedoChanged, menuItem("Redo"), &QAction::setEnabled);
+    auto* fieldUndoFirst = new FieldUndoFirst(this);
+    for (QWidget* field : controls_)
+        if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field))
+            field->installEventFilter(fieldUndoFirst);
     onClick("StartPrint", [this] { StartPrint_Click(); });
     onClick("dayout", [this] { dayout_Click(*this); });
     onClick("kof05", [this] { kof05_Click(*this); });
     onClick("gragd", [this] { gragd_Click(*this); });
     onClick("Sila", [this] { Sila_Click(*this); });
-    onClick("Russian", [this] { Russian_Click(*this); });
-    onClick("Ukraine", [this] { Ukraine_Click(*this); });
+    onClick("Russian", recorded([this] { Russian_Click(*this); }));
+    onClick("Ukraine", recorded([this] { Ukraine_Click(*this); }));
     onClick("monit640", [this] { monit640_Click(*this); });
     onClick("Monit600", [this] { monit600_Click(*this); });
     onClick("MyContestHelp", [] { MyContestHelp_Click(); });
@@ -359,10 +371,8 @@ void MainForm::connectHandlers() {
     onClick("MyAbout", [this] {
         MyAbout_Click(this, enterpriseType_, options().language, environment_.addresses);
     });
-    connect(static_cast<QPushButton*>(control("Command1")), &QPushButton::clicked, this,
-            [this] { rowCommands_->insertRow(); });
-    connect(static_cast<QPushButton*>(control("Command2")), &QPushButton::clicked, this,
-            [this] { rowCommands_->deleteRow(); });
+    connect(static_cast<QPushButton*>(control("Command1")), &QPushButton::clicked, this, insertRow);
+    connect(static_cast<QPushButton*>(control("Command2")), &QPushButton::clicked, this, deleteRow);
     connect(static_cast<QPushButton*>(control("Command3")), &QPushButton::clicked, this,
             [this] { Command3_Click(); });
     connect(static_cast<QPushButton*>(control("Command4")), &QPushButton::clicked, this,
@@ -409,7 +419,7 @@ void MainForm::showPeriodError() {
 }
 
 void MainForm::showTotalsGroup() {
-    for (const char* name : {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"})
+    for (const char* name : totalsGroup())
         control(name)->show();
 }
 
@@ -583,6 +593,60 @@ void MainForm::Form_Unload() {
     unloaded_ = true;
     environment_.settings.write("XPol", QString::number(twips_.fromPixels(y())));
     environment_.settings.write("YPol", QString::number(twips_.fromPixels(x())));
+}
+
+WorksheetState MainForm::captureState() const {
+    WorksheetState state;
+    for (int i = 0; i < model::Worksheet::rowCount; ++i)
+        state.rows[static_cast<std::size_t>(i)] = sheet_.row(i);
+    state.employeeName = sheet_.employeeName();
+    state.calendarTotal = sheet_.calendarTotal();
+    state.preferentialTotal = sheet_.preferentialTotal();
+    const calc::Options o = options();
+    state.inputMode = o.inputMode;
+    for (std::size_t k = 0; k < totalsGroup().size(); ++k)
+        state.totalsShown[k] = !control(totalsGroup()[k])->isHidden();
+    state.caption = windowTitle();
+    state.language = o.language;
+    return state;
+}
+
+// The rows are written as a row command writes them, each calculated once
+// its texts are in place, so only a truly reversed period shows its box.
+// Then come the texts no calculation gives back: the typed intervals and
+// totals never shown, summed again instead when the language has changed.
+void MainForm::restoreState(const WorksheetState& state) {
+    QWidget* focused = QApplication::focusWidget();
+    if (state.inputMode != options().inputMode)
+        inputModes_->showMode(state.inputMode);
+    std::vector<worksheet::RowWrite> writes;
+    for (int i = 0; i < model::Worksheet::rowCount; ++i)
+        writes.push_back({i, state.rows[static_cast<std::size_t>(i)]});
+    behaviour_->writeRows(writes);
+    sheet_.setText(Field::EmployeeName, state.employeeName);
+    const bool intervalEntry = state.inputMode == model::InputMode::Interval;
+    const bool sameLanguage = state.language == options().language;
+    if (intervalEntry) {
+        for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+            const model::PeriodRow& row = state.rows[static_cast<std::size_t>(i)];
+            sheet_.setText(Field::CalendarResult, i, row.calendarResult);
+            sheet_.setText(Field::PreferentialResult, i, row.preferentialResult);
+        }
+    }
+    if (!sameLanguage)
+        behaviour_->calculation().refreshTotals();
+    if (sameLanguage && (intervalEntry || !state.shown("Text7")))
+        sheet_.setText(Field::CalendarTotal, state.calendarTotal);
+    if (sameLanguage && (intervalEntry || !state.shown("Text8")))
+        sheet_.setText(Field::PreferentialTotal, state.preferentialTotal);
+    for (std::size_t k = 0; k < totalsGroup().size(); ++k)
+        control(totalsGroup()[k])->setVisible(state.totalsShown[k]);
+    behaviour_->refreshNoteMarkers();
+    showOverlaps(calc::findOverlaps(sheet_, options().dayout));
+    if (sameLanguage)
+        setWindowTitle(state.caption);
+    if (focused && focused != QApplication::focusWidget())
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 bool MainForm::saveFile() {

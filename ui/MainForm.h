@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "SettingsStore.h"
 #include "Twips.h"
+#include "WorksheetHistory.h"
 #include "files/FileCommands.h"
 #include "model/Worksheet.h"
 #include "worksheet/FieldBehaviour.h"
@@ -60,6 +61,7 @@ public:
     worksheet::UnsavedChanges& unsavedChanges() { return *unsavedChanges_; }
     // Opens a file named on the command line as the open command would.
     void openNamedFile(const QString& path);
+    WorksheetHistory& history() { return history_; }
     const Twips& twips() const { return twips_; }
     SettingsStore& settings() const { return environment_.settings; }
 
@@ -126,6 +128,8 @@ private:
     bool mayClose();
     // The save command; a worksheet written is no longer unsaved.
     bool saveFile();
+    WorksheetState captureState() const;
+    void restoreState(const WorksheetState& state);
     void showOverlapMarks(bool languageChanged);
     void markOverlap(int row, std::optional<int> otherRow);
 
@@ -137,6 +141,8 @@ private:
     std::unique_ptr<worksheet::InputModes> inputModes_;
     std::unique_ptr<files::FileCommands> fileCommands_;
     std::unique_ptr<worksheet::UnsavedChanges> unsavedChanges_;
+    WorksheetHistory history_{[this] { return captureState(); },
+                              [this](const WorksheetState& state) { restoreState(state); }};
     bool mirroring_ = false;
     bool unloaded_ = false;
     model::EnterpriseType enterpriseType_ = model::EnterpriseType::Civil;

@@ -38,6 +38,17 @@ void InputModes::SelInterval_Click() {
 }
 
 void InputModes::SelPeriod_Click() {
+    enterPeriodEntry(true);
+}
+
+void InputModes::showMode(model::InputMode mode) {
+    if (mode == model::InputMode::Interval)
+        SelInterval_Click();
+    else
+        enterPeriodEntry(false);
+}
+
+void InputModes::enterPeriodEntry(bool discardTypedValues) {
     setFileItemsEnabled(true);
     view_.setMenuItemChecked("SelInterval", false);
     view_.setMenuItemChecked("SelPeriod", true);
@@ -46,9 +57,11 @@ void InputModes::SelPeriod_Click() {
         for (const char* column : {"Text1", "Text2", "Text3"})
             view_.setControlVisible(rowControl(column, i), true);
         view_.setPreferentialResultEditable(i, false);
-        sheet_.setText(model::Field::PreferentialResult, i, {});
+        if (discardTypedValues)
+            sheet_.setText(model::Field::PreferentialResult, i, {});
         view_.setControlVisible(rowControl("Text5", i), true);
-        behaviour_.calculation().calculateRow(i);
+        if (discardTypedValues)
+            behaviour_.calculation().calculateRow(i);
         view_.setControlVisible(rowControl("Label5", i), true);
     }
 }

@@ -15,8 +15,12 @@ public:
     void SelInterval_Click();
     // Discards every typed value: each row is emptied and recalculated.
     void SelPeriod_Click();
+    // Shows the mode's controls and marks without touching a text, as an
+    // undo does before it puts the texts back.
+    void showMode(model::InputMode mode);
 
 private:
+    void enterPeriodEntry(bool discardTypedValues);
     void setFileItemsEnabled(bool enabled);
     void setPeriodHeadingsVisible(bool visible);
 

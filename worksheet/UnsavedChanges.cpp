@@ -31,6 +31,8 @@ void UnsavedChanges::markSaved() {
     for (int i = 0; i < model::Worksheet::rowCount; ++i)
         for (Field f : keptFields)
             saved_[*slotOf(f, i)] = sheet_.text(f, i);
+    for (std::size_t k = 0; k < slotCount; ++k)
+        filled_[k] = !saved_[k].empty();
     differing_.reset();
     if (before)
         changed_(false);
@@ -41,7 +43,9 @@ void UnsavedChanges::textChanged(Field field, int row) {
     if (!slot)
         return;
     const bool before = any();
-    differing_[*slot] = sheet_.text(field, row) != saved_[*slot];
+    const model::Text& text = sheet_.text(field, row);
+    differing_[*slot] = text != saved_[*slot];
+    filled_[*slot] = !text.empty();
     if (any() != before)
         changed_(any());
 }

@@ -8,16 +8,16 @@
 
 namespace worksheet {
 
-// Whether the worksheet differs from what was last saved or opened, or from
-// an empty one: the texts a file keeps (the name and each row's dates,
-// coefficient and note) compared with the ones kept at that moment. Typing a
-// text back to what it was is no change.
+// Whether closing would lose work: the texts a file keeps (the name and each
+// row's dates, coefficient and note) differ from the ones last saved or
+// opened, and are not all empty, since an empty worksheet loses nothing.
+// Typing a text back to what it was is no change.
 class UnsavedChanges {
 public:
     // changed(bool) is told whenever the answer turns.
     UnsavedChanges(model::Worksheet& sheet, std::function<void(bool)> changed);
 
-    bool any() const { return differing_.any(); }
+    bool any() const { return differing_.any() && filled_.any(); }
     // The worksheet as it is now is the saved one.
     void markSaved();
 
@@ -32,6 +32,7 @@ private:
     std::function<void(bool)> changed_;
     std::array<model::Text, slotCount> saved_;
     std::bitset<slotCount> differing_;
+    std::bitset<slotCount> filled_;
 };
 
 } // namespace worksheet

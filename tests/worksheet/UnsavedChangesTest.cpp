@@ -51,4 +51,17 @@ TEST_F(UnsavedChangesTest, SavingMakesTheTextsOfNowTheSavedOnes) {
     EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
 }
 
+TEST_F(UnsavedChangesTest, AnEmptiedWorksheetLosesNothing) {
+    sheet.setText(Field::Note, 7, u"Завод");
+    unsaved.markSaved();
+    sheet.setText(Field::StartDate, 2, u"01.01.2000");
+    ASSERT_TRUE(unsaved.any());
+    sheet.setText(Field::Note, 7, u"");
+    EXPECT_TRUE(unsaved.any());
+    sheet.setText(Field::StartDate, 2, u"");
+    EXPECT_FALSE(unsaved.any()) << "differs from the file, but holds nothing";
+    sheet.setText(Field::Note, 7, u"Завод");
+    EXPECT_FALSE(unsaved.any()) << "the file again";
+}
+
 } // namespace

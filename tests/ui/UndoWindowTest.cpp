@@ -1,0 +1,189 @@
+#include "support/WindowFixture.h"
+#include "ui/NoteMarker.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+
+using model::Field;
+
+namespace {
+
+// The worksheet as the clerk sees it: every field's text, the notes and
+// their markers, the totals group, the input mode and the caption.
+struct Seen {
+    QStringList texts;
+    std::vector<model::Text> notes;
+    std::vector<bool> markers;
+    std::vector<bool> shown;
+    bool intervalEntry = false;
+    bool resultsEditable = false;
+    QString caption;
+
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+    return out << s.texts.join('|').toStdString() << " interval " << s.intervalEntry << " caption "
+               << s.caption.toStdString();
+}
+
+class UndoWindowTest : public WindowFixture {
+protected:
+    Seen seen() const {
+        Seen s;
+        for (Field f : {Field::StartDate, Field::EndDate, Field::Coefficient, Field::CalendarResult,
+                        Field::PreferentialResult})
+            for (int row = 0; row < model::Worksheet::rowCount; ++row)
+                s.texts << field(f, row)->text();
+        for (Field f : {Field::EmployeeName, Field::CalendarTotal, Field::PreferentialTotal})
+            s.texts << form->textBox(f)->toPlainText();
+        for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+            s.notes.push_back(form->sheet().row(row).note);
+            s.markers.push_back(form->noteMarker(row)->showsNote());
+        }
+        for (const char* name : {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"})
+            s.shown.push_back(!form->control(name)->isHidden());
+        s.intervalEntry = form->menuItem("SelInterval")->isChecked();
+        s.resultsEditable = !field(Field::PreferentialResult, 0)->isReadOnly();
+        s.caption = caption();
+        return s;
+    }
+
+    void typeRow(int row, const QString& start, const QString& end) {
+        type(Field::StartDate, row, start);
+        QTest::keyClicks(QApplication::focusWidget(), end);
+    }
+
+    // Five periods, a coefficient, a note and a name; the focus in row 3.
+    void fill() {
+        typeRow(0, "01.01.2000", "01.07.2000");
+        typeRow(1, "15.03.2001", "10.11.2003");
+        typeRow(2, "01.09.2004", "31.12.2006");
+        typeRow(3, "10.01.2007", "05.05.2007");
+        typeRow(4, "01.02.2008", "28.02.2010");
+        type(Field::Coefficient, 1, "1.5");
+        dialogs.nextNote = u"Завод\r\nинженер";
+        form->noteMarker(2)->onClick();
+        form->textBox(Field::EmployeeName)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(form->textBox(Field::EmployeeName), "Ivanov");
+        field(Field::StartDate, 2)->setFocus(Qt::MouseFocusReason);
+    }
+
+    void typeIntervals() {
+        form->menuItem("SelInterval")->trigger();
+        type(Field::PreferentialResult, 0, "05-00-00");
+        type(Field::PreferentialResult, 1, "03-06-20");
+        field(Field::PreferentialResult, 2)->setFocus(Qt::MouseFocusReason);
+    }
+
+    QTemporaryDir dir;
+};
+
+struct CommandCase {
+    const char* name;
+    bool intervalsFirst; // typed in interval entry before the command
+    std::function<void()> command;
+};
+
+TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
+    const QString file = dir.filePath("petrov.pzm");
+    const auto menu = [this](const char* item) {
+        return [this, item] { form->menuItem(item)->trigger(); };
+    };
+    const auto button = [this](const char* name) {
+        return [this, name] { QTest::mouseClick(form->control(name), Qt::LeftButton); };
+    };
+    const CommandCase cases[] = {
+        {"insert", false, menu("AddStr")},
+        {"insert button", false, button("Command1")},
+        {"delete", false, menu("DelStr")},
+        {"delete button", false, button("Command2")},
+        {"new worksheet", false, menu("NewSchet")},
+        {"open", false,
+         [&] {
+             dialogs.paths = {file};
+             form->menuItem("OpenFile")->trigger();
+         }},
+        {"interval entry", false, menu("SelInterval")},
+        {"period entry discarding intervals", true, menu("SelPeriod")},
+        {"language reset in interval entry", true, menu("Russian")},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QFile::remove(file);
+        typeRow(0, "01.03.1990", "01.03.1995");
+        dialogs.paths = {file};
+        form->menuItem("SaveFile")->trigger();
+        form->menuItem("NewSchet")->trigger();
+        fill();
+        if (c.intervalsFirst)
+            typeIntervals();
+        const Seen before = seen();
+        c.command();
+        const Seen after = seen();
+        ASSERT_NE(before, after);
+        dialogs.periodErrors = 0;
+
+        QTest::keySequence(form.get(), QKeySequence("Ctrl+Z"));
+        EXPECT_EQ(seen(), before);
+        QTest::keySequence(form.get(), QKeySequence("Ctrl+Shift+Z"));
+        EXPECT_EQ(seen(), after);
+        form->menuItem("Undo")->trigger();
+        EXPECT_EQ(seen(), before);
+        EXPECT_EQ(dialogs.periodErrors, 0);
+    }
+}
+
+TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
+    typeRow(0, "01.01.2000", "01.07.2000");
+    field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
+    form->menuItem("AddStr")->trigger();
+    ASSERT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
+    type(Field::Coefficient, 1, "2");
+    ASSERT_EQ(field(Field::Coefficient, 1)->text(), "12");
+
+    // The field's own typing goes first, then the worksheet's insert.
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(field(Field::Coefficient, 1)->text(), "1");
+    EXPECT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
+    EXPECT_TRUE(field(Field::StartDate, 1)->text().isEmpty());
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Shift+Z"));
+    EXPECT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
+}
+
+TEST_F(UndoWindowTest, UndoingToTheSavedWorksheetClearsTheMark) {
+    typeRow(0, "01.01.2000", "01.07.2000");
+    typeRow(1, "01.01.2001", "01.07.2001");
+    dialogs.paths = {dir.filePath("a.pzm")};
+    form->menuItem("SaveFile")->trigger();
+    ASSERT_FALSE(form->isWindowModified());
+    form->menuItem("NewSchet")->trigger();
+    EXPECT_FALSE(form->isWindowModified());
+    form->menuItem("Undo")->trigger();
+    EXPECT_FALSE(form->isWindowModified()) << "back to what was saved";
+    field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
+    form->menuItem("DelStr")->trigger();
+    EXPECT_TRUE(form->isWindowModified());
+    form->menuItem("Undo")->trigger();
+    EXPECT_FALSE(form->isWindowModified());
+}
+
+TEST_F(UndoWindowTest, TheItemsFollowTheLanguageAndComeAfterTheOldOnes) {
+    const QList<QAction*> items = form->findChild<QMenu*>("EditStr")->actions();
+    ASSERT_GE(items.size(), 5);
+    EXPECT_EQ(items[3]->objectName(), "Undo");
+    EXPECT_EQ(items[4]->objectName(), "Redo");
+    EXPECT_EQ(items[3]->text(), "Отменить");
+    form->menuItem("Ukraine")->trigger();
+    EXPECT_EQ(items[3]->text(), QString::fromUtf16(u"Скасувати"));
+    EXPECT_EQ(items[4]->text(), QString::fromUtf16(u"Повторити"));
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "WorksheetHistory.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* totalsGroupNames[] = {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"};
+
+// The command has run by the time the step is pushed, so the first redo,
+// which QUndoStack makes at once, has nothing to do.
+class CommandStep : public QUndoCommand {
+public:
+    CommandStep(WorksheetState before, WorksheetState after,
+                const WorksheetHistory::Restore& restore)
+        : before_(std::move(before)), after_(std::move(after)), restore_(restore) {}
+
+    void undo() override { restore_(before_); }
+    void redo() override {
+        if (std::exchange(done_, true))
+            restore_(after_);
+    }
+
+private:
+    WorksheetState before_;
+    WorksheetState after_;
+    const WorksheetHistory::Restore& restore_;
+    bool done_ = false;
+};
+
+} // namespace
+
+std::span<const char* const> totalsGroup() {
+    return totalsGroupNames;
+}
+
+bool WorksheetState::shown(const char* control) const {
+    for (std::size_t k = 0; k < totalsShown.size(); ++k)
+        if (qstrcmp(totalsGroupNames[k], control) == 0)
+            return totalsShown[k];
+    return false;
+}
+
+void WorksheetHistory::record(const std::function<void()>& command) {
+    WorksheetState before = capture_();
+    command();
+    WorksheetState after = capture_();
+    if (before != after)
+        stack_.push(new CommandStep(std::move(before), std::move(after), restore_));
+}
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/Options.h"
+#include "model/Worksheet.h"
+
+#include <QString>
+#include <QUndoStack>
+#include <array>
+#include <functional>
+#include <span>
+
+namespace ui {
+
+// What an undo puts back: every text of the worksheet, the input mode,
+// which of the totals group show, and the caption, with the language the
+// caption and the totals were written in.
+struct WorksheetState {
+    std::array<model::PeriodRow, model::Worksheet::rowCount> rows;
+    model::Text employeeName;
+    model::Text calendarTotal;
+    model::Text preferentialTotal;
+    model::InputMode inputMode = model::InputMode::Period;
+    std::array<bool, 5> totalsShown{}; // in the order of totalsGroup()
+    bool shown(const char* control) const;
+    QString caption;
+    model::UiLanguage language = model::UiLanguage::Russian;
+
+    friend bool operator==(const WorksheetState&, const WorksheetState&) = default;
+};
+
+// Text8, label6, Text7, Label9(0) and Label9(1).
+std::span<const char* const> totalsGroup();
+
+// The undo and redo of the whole-worksheet commands, one step each.
+class WorksheetHistory {
+public:
+    using Capture = std::function<WorksheetState()>;
+    using Restore = std::function<void(const WorksheetState&)>;
+
+    WorksheetHistory(Capture capture, Restore restore)
+        : capture_(std::move(capture)), restore_(std::move(restore)) {}
+
+    // Runs the command at once, as ever, and keeps the worksheet before and
+    // after it; a command that changed nothing leaves no step.
+    void record(const std::function<void()>& command);
+
+    QUndoStack& stack() { return stack_; }
+
+private:
+    Capture capture_;
+    Restore restore_;
+    QUndoStack stack_;
+};
+
+} // namespace ui
