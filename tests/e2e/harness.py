@@ -32,6 +32,7 @@ nothing sleeps blindly. Settings go to the test's own XDG_CONFIG_HOME, and
 CUPS_SERVER names a socket that does not exist, so no printer is found.
 """
 
+import ctypes
 import os
 import select
 import shutil
@@ -84,8 +85,19 @@ def wait_for(condition, what, deadline=DEADLINE, interval=0.02):
         time.sleep(interval)
 
 
+_libc = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
+
+
+def _end_with_parent():
+    """In the child: be ended when the test runner ends, even when it is killed
+    (by ctest's timeout) before it could stop what it started."""
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 def _start(argv, env, log, **kwargs):
-    return subprocess.Popen(argv, env=env, stdout=log, stderr=log, start_new_session=True, **kwargs)
+    return subprocess.Popen(argv, env=env, stdout=log, stderr=log, start_new_session=True,
+                            preexec_fn=_end_with_parent, **kwargs)
 
 
 def _stop(process):
@@ -151,7 +163,7 @@ class Desktop:
     def _start_bus(self):
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                env=self.env, stdout=subprocess.PIPE, stderr=self.log,
-                               start_new_session=True)
+                               start_new_session=True, preexec_fn=_end_with_parent)
         self.processes.append(bus)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         self.processes.append(_start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
