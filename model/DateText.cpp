@@ -12,9 +12,8 @@ bool isCompleteDate(TextView text) {
 }
 
 DateFields dateFields(TextView completeDate) {
-    return {readLeadingNumber(characters(completeDate, 0, 2)),
-            readLeadingNumber(characters(completeDate, 3, 2)),
-            readLeadingNumber(characters(completeDate, 6, 4))};
+    const CharacterSlices at(completeDate);
+    return {readLeadingNumber(at(0, 2)), readLeadingNumber(at(3, 2)), readLeadingNumber(at(6, 4))};
 }
 
 Text dateText(int day, int month, int year) {

@@ -31,8 +31,8 @@ Text formatDuration(const YmdDuration& d) {
 }
 
 YmdDuration readResultText(TextView text) {
-    return {readLeadingNumber(characters(text, 0, 2)), readLeadingNumber(characters(text, 3, 2)),
-            readLeadingNumber(characters(text, 6, 2))};
+    const CharacterSlices at(text);
+    return {readLeadingNumber(at(0, 2)), readLeadingNumber(at(3, 2)), readLeadingNumber(at(6, 2))};
 }
 
 } // namespace model
