@@ -4,6 +4,7 @@
 #include "ControlText.h"
 #include "MainForm.h"
 #include "NoteMarker.h"
+#include "QtTranslation.h"
 #include "StoredNumber.h"
 
 #include <QAction>
@@ -104,6 +105,7 @@ void applyLanguage(MainForm& form, UiLanguage language) {
             setText(form, caption, language);
     form.menuItem("Russian")->setChecked(language == UiLanguage::Russian);
     form.menuItem("Ukraine")->setChecked(language == UiLanguage::Ukrainian);
+    useQtTranslation(language);
     for (const Caption& caption : captionTable())
         if (caption.target != Target::Window)
             setText(form, caption, language);

@@ -12,10 +12,10 @@ namespace ui {
 
 namespace {
 
-// Qt has no standard "Continue" button; its label follows the system's language
-// like the standard ones.
+// Qt has no standard "Continue" button; its label follows the language of
+// Qt's own texts, the default locale, like the standard ones.
 QString continueLabel() {
-    switch (QLocale::system().language()) {
+    switch (QLocale().language()) {
     case QLocale::Russian:
         return QStringLiteral("Продолжить");
     case QLocale::Ukrainian:

@@ -20,6 +20,14 @@ public:
     void showCannotSave(files::FileProblem why) override;
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) override;
     void showCannotOpen(files::FileProblem why) override;
+
+private:
+    // Where a file dialog without a remembered name starts.
+    QString startFolder() const;
+    // The chosen path, its folder kept as the next start; nothing when cancelled.
+    std::optional<QString> remember(const QString& path);
+
+    QString lastFolder_;
 };
 
 } // namespace ui

@@ -2,8 +2,10 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace ui {
 
@@ -13,30 +15,43 @@ const QString pzmFilter = QStringLiteral("pzm (*.pzm)");
 const QString filters = pzmFilter + QStringLiteral(";;Все файлы (*.*)");
 const QString saveTitle = QStringLiteral("Сохранить файл");
 
-std::optional<QString> chosen(const QString& path) {
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
-}
-
 void warn(const QString& title, const QString& text) {
     QMessageBox::warning(QApplication::activeWindow(), title, text);
 }
 
 } // namespace
 
+QString QtDialogs::startFolder() const {
+    if (!lastFolder_.isEmpty())
+        return lastFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+std::optional<QString> QtDialogs::remember(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
 // No dialog title: the platform's own titles for opening and saving. The save
-// dialog asks nothing about existing files; the command does.
+// dialog asks nothing about existing files; the command does. A remembered
+// name starts the dialog in its folder; without one the dialog starts where
+// the last file went, else in the user's documents, never in the folder the
+// program happened to be started from.
 std::optional<QString> QtDialogs::chooseSavePath(const QString& fileName) {
     QString selected = pzmFilter;
-    return chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), {}, fileName, filters,
-                                               &selected, QFileDialog::DontConfirmOverwrite));
+    return remember(QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), {}, fileName.isEmpty() ? startFolder() : fileName, filters,
+        &selected, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<QString> QtDialogs::chooseOpenPath(const QString& fileName) {
     QString selected = pzmFilter;
-    return chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), {}, fileName, filters,
-                                               &selected));
+    return remember(QFileDialog::getOpenFileName(QApplication::activeWindow(), {},
+                                                 fileName.isEmpty() ? startFolder() : fileName,
+                                                 filters, &selected));
 }
 
 QtDialogs::Overwrite QtDialogs::askOverwrite(const QString& path) {

@@ -14,12 +14,12 @@ const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
 } // namespace
 
 std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent) {
-    QFileDialog dialog(parent, noPrinterTitle, {}, pdfFilter);
+    QFileDialog dialog(parent, noPrinterTitle, startFolder(), pdfFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return remember(dialog.selectedFiles().constFirst());
 }
 
 void QtDialogs::showPrintFailure(QWidget* parent, const QString& message) {

@@ -4,7 +4,7 @@
 #include "ProgramIcon.h"
 #include "QtDialogs.h"
 #include "QtSettingsStore.h"
-#include "StartUp.h"
+#include "QtTranslation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ui::build::applicationId));
     const std::optional<QString> file = ui::fileToOpen(app);
-    ui::installSystemTranslations(app);
+    // Qt's own texts start in the composition's language; the load may switch them.
+    ui::useQtTranslation(model::UiLanguage::Russian);
     app.setWindowIcon(ui::programIcon());
 
     ui::QtSettingsStore settings;

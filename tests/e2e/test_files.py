@@ -64,19 +64,33 @@ class SaveAndOpenBytes(harness.ProgramTest):
 
 
 class OpenWhatWasSaved(harness.ProgramTest):
-    """Saved under a bare name, the worksheet opens again from the remembered name."""
+    """Saved under a bare name, the worksheet lands in the documents folder, not
+    in the folder the program was started from, and opens again from the
+    remembered name."""
 
-    workdir_name = "work"
+    documents_name = "Documents"
+
+    def documents(self):
+        folder = os.path.join(self.home, self.documents_name)
+        os.makedirs(folder, exist_ok=True)
+        if self.documents_name != "Documents":
+            config = os.path.join(self.home, "config")
+            os.makedirs(config, exist_ok=True)
+            with open(os.path.join(config, "user-dirs.dirs"), "w") as dirs:
+                dirs.write(f'XDG_DOCUMENTS_DIR="$HOME/{self.documents_name}"\n')
+        return folder
 
     def test_save_bare_name_then_open_with_enter(self):
         p = self.program
+        documents = self.documents()
         p.type_periods(FIVE[:1])
         p.wait_text(row_field("calendar", 1), result(length(*FIVE[0])))
         p.key("ctrl+s")
         p.choose_file("ivanov")
-        saved = os.path.join(p.workdir, "ivanov.pzm")
+        saved = os.path.join(documents, "ivanov.pzm")
         harness.wait_for(lambda: os.path.exists(saved), f"{saved} to be written")
-        self.assertEqual(sorted(os.listdir(p.workdir)), ["ivanov.pzm"])
+        self.assertEqual(sorted(os.listdir(documents)), ["ivanov.pzm"])
+        self.assertEqual(os.listdir(p.workdir), [])
         p.key("ctrl+n")
         p.wait_text(row_field("start", 1), "")
         p.key("ctrl+o")
@@ -91,7 +105,7 @@ class OpenWhatWasSaved(harness.ProgramTest):
 
 
 class OpenWhatWasSavedInDottedFolder(OpenWhatWasSaved):
-    workdir_name = "ivan.petrov"
+    documents_name = "ivan.petrov"
 
 
 if __name__ == "__main__":
