@@ -11,8 +11,7 @@ namespace {
 struct QuietHost : calc::CalculationHost {
     calc::Options options() const override { return {}; }
     void showPeriodError() override {}
-    void showTotalsGroup() override {}
-    void refreshNoteMarkers() override {}
+    void totalsRefreshed(const calc::Options&) override {}
     void showOverlaps(const calc::Overlaps&) override {}
 };
 

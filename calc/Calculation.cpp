@@ -69,7 +69,6 @@ void Calculation::recalculateAll() {
         for (int i = 0; i < model::Worksheet::rowCount; ++i) {
             calculateCalendarIn(pass, i);
             calculateRowIn(pass, i);
-            host_.refreshNoteMarkers();
         }
     });
 }
@@ -127,13 +126,12 @@ void Calculation::refreshPreferentialTotalIn(Pass& pass, int row) {
 }
 
 void Calculation::finish(const Pass& pass) {
-    if ((pass.calendarTotalDue || pass.preferentialTotalDue) &&
-        pass.options.inputMode == model::InputMode::Period)
-        host_.showTotalsGroup();
     if (pass.calendarTotalDue)
         writeTotal(Field::CalendarTotal, Field::CalendarResult, pass.options.language);
     if (pass.preferentialTotalDue)
         writeTotal(Field::PreferentialTotal, Field::PreferentialResult, pass.options.language);
+    if (pass.calendarTotalDue || pass.preferentialTotalDue)
+        host_.totalsRefreshed(pass.options);
     if (pass.overlapsDue)
         host_.showOverlaps(findOverlaps(sheet_, pass.options.dayout));
 }

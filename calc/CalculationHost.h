@@ -22,9 +22,9 @@ public:
     virtual Options options() const = 0;
     // "Ошибка!" / "Ошибка. Неверно введен период.", modal; the answer is not used.
     virtual void showPeriodError() = 0;
-    // Makes the totals group visible (called in period entry only).
-    virtual void showTotalsGroup() = 0;
-    virtual void refreshNoteMarkers() = 0;
+    // A pass has written the calendar total, the preferential total or both,
+    // under the options it was run with.
+    virtual void totalsRefreshed(const Options& options) = 0;
     // Marks the rows whose periods overlap, after every calculation pass.
     virtual void showOverlaps(const Overlaps& overlaps) = 0;
 };

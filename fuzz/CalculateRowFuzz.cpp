@@ -13,8 +13,7 @@ struct QuietHost : calc::CalculationHost {
     calc::Options chosen;
     calc::Options options() const override { return chosen; }
     void showPeriodError() override {}
-    void showTotalsGroup() override {}
-    void refreshNoteMarkers() override {}
+    void totalsRefreshed(const calc::Options&) override {}
     void showOverlaps(const calc::Overlaps&) override {}
 };
 

@@ -78,7 +78,7 @@ MainForm::MainForm(Environment environment)
         std::make_unique<worksheet::FieldBehaviour>(sheet_, static_cast<worksheet::View&>(*this));
     rowCommands_ = std::make_unique<worksheet::RowCommands>(sheet_, *behaviour_,
                                                             static_cast<worksheet::View&>(*this));
-    inputModes_ = std::make_unique<worksheet::InputModes>(sheet_, *behaviour_,
+    inputModes_ = std::make_unique<worksheet::InputModes>(sheet_, behaviour_->calculation(),
                                                           static_cast<worksheet::View&>(*this));
     fileCommands_ = std::make_unique<files::FileCommands>(
         sheet_, environment_.dialogs,

@@ -18,8 +18,7 @@ bool isCurrentDateShortcut(char16_t c) {
 
 } // namespace
 
-FieldBehaviour::FieldBehaviour(model::Worksheet& sheet, View& view)
-    : sheet_(sheet), view_(view), calculation_(sheet, *this) {
+FieldBehaviour::FieldBehaviour(model::Worksheet& sheet, View& view) : sheet_(sheet), view_(view) {
     sheet_.addObserver([this](Field field, int row) { textChanged(field, row); });
 }
 
@@ -107,7 +106,12 @@ void FieldBehaviour::currentDateCommand() {
         sheet_.setText(Field::StartDate, row, view_.today());
     else if (target == DateField::End)
         sheet_.setText(Field::EndDate, row, view_.today());
+    recalculateAll();
+}
+
+void FieldBehaviour::recalculateAll() {
     calculation_.recalculateAll();
+    refreshNoteMarkers();
 }
 
 void FieldBehaviour::refreshNoteMarkers() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "View.h"
+#include "ViewCalculationHost.h"
 #include "calc/Calculation.h"
 #include "model/Worksheet.h"
 
@@ -28,7 +29,7 @@ enum class AfterWriting {
 // the current-date shortcut, the current row, and when a row is recalculated.
 // It watches the worksheet, so a text written by the program is handled like
 // a typed one.
-class FieldBehaviour : private calc::CalculationHost {
+class FieldBehaviour {
 public:
     FieldBehaviour(model::Worksheet& sheet, View& view);
 
@@ -50,8 +51,9 @@ public:
 
     // Command3, TekData, Ctrl+D and the shortcut characters.
     void currentDateCommand();
-    void recalculateAll() { calculation_.recalculateAll(); }
-    void refreshNoteMarkers() override;
+    // Every row and both totals, then the note markers.
+    void recalculateAll();
+    void refreshNoteMarkers();
 
     // The row that commands act on: the last row with the focus, row 0 before any.
     int currentRow() const { return currentRow_.value_or(0); }
@@ -63,14 +65,10 @@ private:
     void textChanged(model::Field field, int row);
     void scanForShortcut(model::Field field, int row);
 
-    calc::Options options() const override { return view_.options(); }
-    void showPeriodError() override { view_.showPeriodError(); }
-    void showTotalsGroup() override { view_.showTotalsGroup(); }
-    void showOverlaps(const calc::Overlaps& overlaps) override { view_.showOverlaps(overlaps); }
-
     model::Worksheet& sheet_;
     View& view_;
-    calc::Calculation calculation_;
+    ViewCalculationHost host_{view_};
+    calc::Calculation calculation_{sheet_, host_};
     std::optional<int> currentRow_;
     DateField currentDateField_ = DateField::None;
 };

@@ -61,7 +61,7 @@ void InputModes::enterPeriodEntry(bool discardTypedValues) {
             sheet_.setText(model::Field::PreferentialResult, i, {});
         view_.setControlVisible(rowControl("Text5", i), true);
         if (discardTypedValues)
-            behaviour_.calculation().calculateRow(i);
+            calculation_.calculateRow(i);
         view_.setControlVisible(rowControl("Label5", i), true);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "FieldBehaviour.h"
+#include "View.h"
+#include "calc/Calculation.h"
 
 namespace worksheet {
 
@@ -9,8 +10,8 @@ namespace worksheet {
 // whole work even when its mode is already in force.
 class InputModes {
 public:
-    InputModes(model::Worksheet& sheet, FieldBehaviour& behaviour, View& view)
-        : sheet_(sheet), behaviour_(behaviour), view_(view) {}
+    InputModes(model::Worksheet& sheet, calc::Calculation& calculation, View& view)
+        : sheet_(sheet), calculation_(calculation), view_(view) {}
 
     void SelInterval_Click();
     // Discards every typed value: each row is emptied and recalculated.
@@ -25,7 +26,7 @@ private:
     void setPeriodHeadingsVisible(bool visible);
 
     model::Worksheet& sheet_;
-    FieldBehaviour& behaviour_;
+    calc::Calculation& calculation_;
     View& view_;
 };
 

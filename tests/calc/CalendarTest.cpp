@@ -54,7 +54,7 @@ TEST_F(CalendarTest, IncompleteDateLeavesTheResultAndTotalUntouched) {
     EXPECT_EQ(utf8(sheet.row(4).calendarResult), "keep");
     EXPECT_TRUE(sheet.calendarTotal().empty());
     EXPECT_EQ(host.periodErrors, 0);
-    EXPECT_EQ(host.totalsShown, 0);
+    EXPECT_EQ(host.totalsRefreshes, 0);
 }
 
 TEST_F(CalendarTest, RefreshesTheCalendarTotal) {
@@ -62,7 +62,7 @@ TEST_F(CalendarTest, RefreshesTheCalendarTotal) {
     sheet.setText(Field::EndDate, 2, u"16.03.2001");
     calculation.calculateCalendar(2);
     EXPECT_EQ(utf8(sheet.calendarTotal()), "01 лет           02 месяцев  15 дней");
-    EXPECT_EQ(host.totalsShown, 1);
+    EXPECT_EQ(host.totalsRefreshes, 1);
 }
 
 // The borrowing steps exactly as they are stated, repeated subtraction included.

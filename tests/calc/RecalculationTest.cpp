@@ -13,6 +13,7 @@ class RecalculationTest : public CalcFixture {};
 TEST_F(RecalculationTest, EmptyWorksheetGivesEmptyResultsAndTotalsOfNothing) {
     sheet.setText(Field::Coefficient, 6, u"2");
     sheet.setText(Field::CalendarResult, 6, u"01-00-00");
+    host.totalsRefreshes = 0;
     calculation.recalculateAll();
     for (int i = 0; i < model::Worksheet::rowCount; ++i) {
         EXPECT_TRUE(sheet.row(i).calendarResult.empty());
@@ -21,7 +22,7 @@ TEST_F(RecalculationTest, EmptyWorksheetGivesEmptyResultsAndTotalsOfNothing) {
     EXPECT_EQ(utf8(sheet.row(6).coefficient), "2");
     EXPECT_TRUE(sheet.row(7).coefficient.empty());
     EXPECT_EQ(utf8(sheet.calendarTotal()), "00 лет           00 месяцев  00 дней");
-    EXPECT_EQ(host.markerRefreshes, 30);
+    EXPECT_EQ(host.totalsRefreshes, 1);
 }
 
 TEST_F(RecalculationTest, BringsResultsInLineWithTheOptions) {

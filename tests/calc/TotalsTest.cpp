@@ -100,17 +100,13 @@ TEST_F(TotalsTest, ForceRuleWorksThroughTheRowCalculationWithTheCap) {
     EXPECT_EQ(utf8(sheet.calendarTotal()), "02 лет           06 месяцев  00 дней");
 }
 
-TEST_F(TotalsTest, IntervalEntryShowsNothingButStillWritesTheTotal) {
+TEST_F(TotalsTest, IntervalEntryWritesTheTotalToo) {
     host.current.inputMode = model::InputMode::Interval;
     sheet.setText(Field::PreferentialResult, 0, u"05-00-00");
     sheet.setText(Field::PreferentialResult, 1, u"03-06-20");
     calculation.refreshPreferentialTotal(1);
-    EXPECT_EQ(host.totalsShown, 0);
+    EXPECT_EQ(host.totalsRefreshes, 1);
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "08 лет           06 месяцев  20 дней");
-
-    host.current.inputMode = model::InputMode::Period;
-    calculation.refreshCalendarTotal();
-    EXPECT_EQ(host.totalsShown, 1);
 }
 
 } // namespace

@@ -9,8 +9,7 @@
 struct FakeCalculationHost : calc::CalculationHost {
     calc::Options current;
     int periodErrors = 0;
-    int totalsShown = 0;
-    int markerRefreshes = 0;
+    int totalsRefreshes = 0;
     int overlapChecks = 0;
     calc::Overlaps overlaps;
     mutable int optionReads = 0;
@@ -20,8 +19,7 @@ struct FakeCalculationHost : calc::CalculationHost {
         return current;
     }
     void showPeriodError() override { ++periodErrors; }
-    void showTotalsGroup() override { ++totalsShown; }
-    void refreshNoteMarkers() override { ++markerRefreshes; }
+    void totalsRefreshed(const calc::Options&) override { ++totalsRefreshes; }
     void showOverlaps(const calc::Overlaps& found) override {
         ++overlapChecks;
         overlaps = found;

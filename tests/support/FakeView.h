@@ -42,6 +42,7 @@ public:
         for (const char* name : {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"})
             setControlVisible(name, true);
     }
+    bool totalsGroupShown() const { return visible_.contains("label6") && visible_.at("label6"); }
     void setNoteMarker(int row, bool hasNote) override {
         markers[static_cast<std::size_t>(row)] = hasNote;
     }

@@ -143,12 +143,33 @@ TEST_F(FieldBehaviourTest, AnEndDateOfNineCharactersIsIncompleteWhateverTheirWid
     EXPECT_TRUE(sheet.row(0).preferentialResult.empty());
 }
 
-TEST_F(FieldBehaviourTest, NoteMarkersFollowTheNotes) {
+TEST_F(FieldBehaviourTest, NoteMarkersFollowTheNotesOnARefreshAndAFullRecalculation) {
     sheet.setText(Field::Note, 7, u"a\r\nb");
     sheet.setText(Field::Note, 3, u" ");
     behaviour.refreshNoteMarkers();
     for (int i = 0; i < model::Worksheet::rowCount; ++i)
         EXPECT_EQ(view.markers[static_cast<std::size_t>(i)], i == 7 || i == 3) << i;
+    sheet.setText(Field::Note, 7, u"");
+    behaviour.recalculateAll();
+    EXPECT_FALSE(view.markers[7]);
+    EXPECT_TRUE(view.markers[3]);
+}
+
+// The calculation writes the totals in either mode; only period entry shows
+// them as a group, interval entry keeps its own total in view.
+TEST_F(FieldBehaviourTest, WrittenTotalsShowTheTotalsGroupInPeriodEntryOnly) {
+    view.current.inputMode = model::InputMode::Interval;
+    view.moveFocus(Field::PreferentialResult, 0);
+    view.typeKeys(u"05-00-00");
+    view.moveFocus(Field::PreferentialResult, 1);
+    EXPECT_EQ(utf8(sheet.preferentialTotal()), "05 лет           00 месяцев  00 дней");
+    EXPECT_FALSE(view.totalsGroupShown());
+
+    view.current.inputMode = model::InputMode::Period;
+    view.moveFocus(Field::StartDate, 2);
+    view.typeKeys(u"01.01.2000");
+    view.typeKeys(u"01.07.2000");
+    EXPECT_TRUE(view.totalsGroupShown());
 }
 
 } // namespace

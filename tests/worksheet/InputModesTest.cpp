@@ -16,7 +16,7 @@ protected:
         view.typeKeys(text);
     }
 
-    worksheet::InputModes modes{sheet, behaviour, view};
+    worksheet::InputModes modes{sheet, behaviour.calculation(), view};
 };
 
 TEST_F(InputModesTest, IntervalEntryHidesThePeriodFieldsAndDisablesTheFileItems) {

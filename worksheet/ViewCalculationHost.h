@@ -1,0 +1,27 @@
+#pragma once
+
+#include "View.h"
+#include "calc/CalculationHost.h"
+
+namespace worksheet {
+
+// The calculation's questions answered by the screen. Its totals are shown
+// as a group once a pass has written one in period entry; interval entry
+// keeps its own total in view.
+class ViewCalculationHost final : public calc::CalculationHost {
+public:
+    explicit ViewCalculationHost(View& view) : view_(view) {}
+
+    calc::Options options() const override { return view_.options(); }
+    void showPeriodError() override { view_.showPeriodError(); }
+    void totalsRefreshed(const calc::Options& options) override {
+        if (options.inputMode == model::InputMode::Period)
+            view_.showTotalsGroup();
+    }
+    void showOverlaps(const calc::Overlaps& overlaps) override { view_.showOverlaps(overlaps); }
+
+private:
+    View& view_;
+};
+
+} // namespace worksheet
