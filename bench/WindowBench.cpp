@@ -34,7 +34,12 @@ struct NoDialogs : ui::Dialogs {
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>&) override {}
     void showCannotOpen(files::FileProblem) override {}
     void showSettingsProblem(ui::SettingsProblem, const QString&) override {}
-    std::optional<QString> choosePdfPath(QWidget*) override { return std::nullopt; }
+    bool previewReport(QWidget*, const print::Report&, const QPrinterInfo&,
+                       model::UiLanguage) override {
+        return false;
+    }
+    std::optional<QString> choosePdfPath(QWidget*, const QString&) override { return std::nullopt; }
+    void showPdfWritten(QWidget*, const QString&, model::UiLanguage) override {}
     void showPrintFailure(QWidget*, const QString&) override {}
     UnsavedAnswer askSaveChanges(QWidget*, model::UiLanguage) override {
         return UnsavedAnswer::Discard;

@@ -36,6 +36,9 @@ enum class Phrase {
     SaveButton,
     DiscardButton,
     CancelButton,
+    PrintTitle,      // the preview's title and its button that prints
+    ReportFileName,  // the PDF's name when the name field holds none
+    ReportWrittenTo, // %1: where the PDF was written
     RowWord,     // "Примечание, строка 3": spoken names and the note editor's title
     NoteHasText, // "Примечание, строка 3, есть текст"
     NoteIsEmpty, // "Примечание, строка 3, нет текста"

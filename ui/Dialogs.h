@@ -4,7 +4,9 @@
 #include "files/FileDialogs.h"
 #include "model/Options.h"
 #include "model/Text.h"
+#include "print/ReportSteps.h"
 
+#include <QPrinterInfo>
 #include <optional>
 
 class QWidget;
@@ -23,9 +25,16 @@ public:
     // The note editor of a row: the new note, or nothing when cancelled.
     virtual std::optional<model::Text> editNote(QWidget* parent, int row, const model::Text& note,
                                                 model::UiLanguage language) = 0;
+    // The report's pages before they are printed on printer (a null one:
+    // into a PDF); true when the clerk chooses to print them.
+    virtual bool previewReport(QWidget* parent, const print::Report& report,
+                               const QPrinterInfo& printer, model::UiLanguage language) = 0;
     // Offered when the system has no printer: where to save the report as a
-    // PDF, or nothing when the clerk declines.
-    virtual std::optional<QString> choosePdfPath(QWidget* parent) = 0;
+    // PDF, proposedName filled in; nothing when the clerk declines.
+    virtual std::optional<QString> choosePdfPath(QWidget* parent, const QString& proposedName) = 0;
+    // Where the PDF was written.
+    virtual void showPdfWritten(QWidget* parent, const QString& path,
+                                model::UiLanguage language) = 0;
     // The report could not be printed or saved: "Печать не возможна" with
     // the reason.
     virtual void showPrintFailure(QWidget* parent, const QString& message) = 0;

@@ -688,7 +688,7 @@ void MainForm::Command3_Click() {
 
 void MainForm::StartPrint_Click() {
     const calc::Options o = options();
-    PrintCommand(this, environment_.dialogs).run(sheet_, o.inputMode, o.language);
+    printCommand_.run(sheet_, o.inputMode, o.language);
 }
 
 void MainForm::Exit1_Click() {

@@ -2,6 +2,7 @@
 
 #include "AddressOpener.h"
 #include "Dialogs.h"
+#include "PrintCommand.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "WorksheetHistory.h"
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<worksheet::InputModes> inputModes_;
     std::unique_ptr<files::FileCommands> fileCommands_;
     std::unique_ptr<worksheet::UnsavedChanges> unsavedChanges_;
+    PrintCommand printCommand_{this, environment_.dialogs};
     WorksheetHistory history_{[this] { return captureState(); },
                               [this](const WorksheetState& state) { restoreState(state); }};
     bool mirroring_ = false;

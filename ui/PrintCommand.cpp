@@ -2,6 +2,7 @@
 
 #include "CupsQueue.h"
 #include "PrintMessages.h"
+#include "ReportFileName.h"
 #include "WaitCursor.h"
 #include "files/ReplaceFile.h"
 #include "print/Report.h"
@@ -71,19 +72,28 @@ std::optional<QString> saveAsPdf(const QString& path, const print::Report& repor
 PrintCommand::PrintCommand(QWidget* window, Dialogs& dialogs, DefaultPrinter defaultPrinter)
     : window_(window), dialogs_(dialogs), defaultPrinter_(std::move(defaultPrinter)) {}
 
+std::optional<QString> PrintCommand::savePdf(const print::Report& report,
+                                             const model::Worksheet& sheet,
+                                             model::UiLanguage language) {
+    const std::optional<QString> path = dialogs_.choosePdfPath(
+        window_, reportFileName(sheet.text(model::Field::EmployeeName), language));
+    if (!path)
+        return std::nullopt;
+    if (std::optional<QString> failure = saveAsPdf(*path, report, sheet))
+        return failure;
+    dialogs_.showPdfWritten(window_, *path, language);
+    return std::nullopt;
+}
+
 void PrintCommand::run(const model::Worksheet& sheet, model::InputMode mode,
                        model::UiLanguage language) {
     const print::Report report = print::buildReport(sheet, mode, language);
     const QPrinterInfo printerInfo = defaultPrinter_();
-    std::optional<QString> failure;
-    if (!printerInfo.isNull()) {
-        failure = printOn(printerInfo, report, sheet);
-    } else {
-        const std::optional<QString> path = dialogs_.choosePdfPath(window_);
-        if (!path)
-            return;
-        failure = saveAsPdf(*path, report, sheet);
-    }
+    if (!dialogs_.previewReport(window_, report, printerInfo, language))
+        return;
+    const std::optional<QString> failure = printerInfo.isNull()
+                                               ? savePdf(report, sheet, language)
+                                               : printOn(printerInfo, report, sheet);
     if (failure)
         dialogs_.showPrintFailure(window_, *failure);
 }

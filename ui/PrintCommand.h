@@ -3,14 +3,17 @@
 #include "Dialogs.h"
 #include "model/Options.h"
 #include "model/Worksheet.h"
+#include "print/ReportSteps.h"
 
 #include <QPrinterInfo>
 #include <functional>
 
 namespace ui {
 
-// The print command: the report on the system's default printer, or, when
-// there is none, into a PDF file the clerk chooses. Failures are reported.
+// The print command: a preview of the report, then the report on the
+// system's default printer or, when there is none, into a PDF file the clerk
+// chooses, proposed under the employee's name.
+// Failures are reported, and so is where a PDF went.
 class PrintCommand {
 public:
     // A null printer when the system has none.
@@ -22,6 +25,9 @@ public:
     void run(const model::Worksheet& sheet, model::InputMode mode, model::UiLanguage language);
 
 private:
+    std::optional<QString> savePdf(const print::Report& report, const model::Worksheet& sheet,
+                                   model::UiLanguage language);
+
     QWidget* window_;
     Dialogs& dialogs_;
     DefaultPrinter defaultPrinter_;

@@ -9,7 +9,10 @@ public:
     void showPeriodError(QWidget* parent) override;
     std::optional<model::Text> editNote(QWidget* parent, int row, const model::Text& note,
                                         model::UiLanguage language) override;
-    std::optional<QString> choosePdfPath(QWidget* parent) override;
+    bool previewReport(QWidget* parent, const print::Report& report, const QPrinterInfo& printer,
+                       model::UiLanguage language) override;
+    std::optional<QString> choosePdfPath(QWidget* parent, const QString& proposedName) override;
+    void showPdfWritten(QWidget* parent, const QString& path, model::UiLanguage language) override;
     void showPrintFailure(QWidget* parent, const QString& message) override;
     void showSettingsProblem(SettingsProblem problem, const QString& location) override;
     UnsavedAnswer askSaveChanges(QWidget* parent, model::UiLanguage language) override;

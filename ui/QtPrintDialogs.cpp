@@ -1,5 +1,8 @@
+#include "Captions.h"
 #include "QtDialogs.h"
+#include "ReportPreview.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -13,13 +16,26 @@ const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
 
 } // namespace
 
-std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent) {
-    QFileDialog dialog(parent, noPrinterTitle, startFolder(), pdfFilter);
+bool QtDialogs::previewReport(QWidget* parent, const print::Report& report,
+                              const QPrinterInfo& printer, model::UiLanguage language) {
+    ReportPreview preview(parent, report, printer, language);
+    return preview.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent, const QString& proposedName) {
+    QFileDialog dialog(parent, noPrinterTitle, QDir(startFolder()).filePath(proposedName),
+                       pdfFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return remember(dialog.selectedFiles().constFirst());
+}
+
+void QtDialogs::showPdfWritten(QWidget* parent, const QString& path, model::UiLanguage language) {
+    QMessageBox::information(parent, QString::fromUtf16(phrase(Phrase::PrintTitle, language)),
+                             QString::fromUtf16(phrase(Phrase::ReportWrittenTo, language))
+                                 .arg(QDir::toNativeSeparators(path)));
 }
 
 void QtDialogs::showPrintFailure(QWidget* parent, const QString& message) {

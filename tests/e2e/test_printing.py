@@ -15,10 +15,28 @@ def words(text):
 
 
 class PrintToPdf(harness.ProgramTest):
-    def print_to_pdf(self, start_print):
-        """Starts the print, names the PDF in the no-printer dialog, returns its text."""
-        p = self.program
+    def preview(self, start_print):
+        """Starts the print and waits for the preview of the report."""
         start_print()
+        return harness.wait_for(lambda: self.program.dialog((harness.pyatspi.ROLE_DIALOG,)),
+                                "the preview")
+
+    def leave_preview(self, preview, caption):
+        p = self.program
+        button = harness.wait_for(
+            lambda: next((n for n in harness._walk(preview) if n.name == caption and
+                          n.getRole() == harness.pyatspi.ROLE_PUSH_BUTTON), None),
+            f"the preview's button {caption!r}")
+        p.click_accessible(button)
+        harness.wait_for(lambda: not p._is_open(preview), "the preview to close")
+
+    def print_to_pdf(self, start_print, print_caption="Печать", proposed="Расчет стажа.pdf"):
+        """Prints from the preview, names the PDF in the no-printer dialog, returns its text."""
+        p = self.program
+        self.leave_preview(self.preview(start_print), print_caption)
+        dialog = p.wait_file_dialog()
+        harness.wait_for(lambda: p.dialog_field_text(dialog) == proposed,
+                         f"the proposed name {proposed!r}")
         pdf = os.path.join(p.workdir, "report.pdf")
         p.choose_file(pdf)
 
@@ -27,6 +45,9 @@ class PrintToPdf(harness.ProgramTest):
                 return file.read().rstrip().endswith(b"%%EOF")
 
         harness.wait_for(complete, "the whole PDF")
+        told = p.wait_message_box()
+        self.assertTrue(any(pdf in text for text in told.texts), told)
+        told.answer(told.buttons[0])
         return subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
                               text=True, check=True).stdout
 
@@ -39,7 +60,8 @@ class PrintToPdf(harness.ProgramTest):
         p = self.program
         p.fill("Фамилия, Имя, Отчество", "Ivanov Ivan")
         self.type_five()
-        text = self.print_to_pdf(lambda: p.click("Печать", harness.pyatspi.ROLE_PUSH_BUTTON))
+        text = self.print_to_pdf(lambda: p.click("Печать", harness.pyatspi.ROLE_PUSH_BUTTON),
+                                 proposed="Ivanov Ivan.pdf")
         self.assertIn("Ivanov Ivan", text)
         for start, end in FIVE:
             figure = result(length(start, end))
@@ -52,13 +74,21 @@ class PrintToPdf(harness.ProgramTest):
         self.type_five()
         p.menu("Настройки", "Язык", "Украинский")
         # The menu takes no focus from the rows, so nothing else refreshes the totals.
-        text = self.print_to_pdf(lambda: p.menu("Друк"))
+        text = self.print_to_pdf(lambda: p.menu("Друк"), "Друк", "Розрахунок стажу.pdf")
         self.assertNotIn("00-00-00", text)
         self.assertIn(words("Календарна -   " + total_of(FIVE, ukrainian_total)), words(text))
         self.assertIn(words("Пiльгова        -   " + total_of(FIVE, ukrainian_total)),
                       words(text))
         p.wait_text("Итого календарная", total_of(FIVE, ukrainian_total))
         p.wait_text("Итого льготная", total_of(FIVE, ukrainian_total))
+
+    def test_cancelling_the_preview_prints_nothing(self):
+        p = self.program
+        self.type_five()
+        self.leave_preview(self.preview(lambda: p.menu("Печать")), "Отмена")
+        p.assert_no_message_box()
+        self.assertIsNone(p.dialog())
+        self.assertEqual(os.listdir(p.workdir), [])
 
 
 if __name__ == "__main__":

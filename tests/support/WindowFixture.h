@@ -58,9 +58,24 @@ public:
     // Whether the wait pointer was still up when the failure was shown.
     bool waitCursorAtFailure = false;
 
-    std::optional<QString> choosePdfPath(QWidget*) override {
+    // The preview is accepted unless a test declines it.
+    bool printFromPreview = true;
+    int previews = 0;
+    bool previewReport(QWidget*, const print::Report&, const QPrinterInfo&,
+                       model::UiLanguage) override {
+        ++previews;
+        return printFromPreview;
+    }
+
+    QString proposedPdfName;
+    std::optional<QString> choosePdfPath(QWidget*, const QString& proposed) override {
         ++pdfOffers;
+        proposedPdfName = proposed;
         return pdfPath;
+    }
+    QStringList pdfsWritten;
+    void showPdfWritten(QWidget*, const QString& path, model::UiLanguage) override {
+        pdfsWritten << path;
     }
     std::vector<ui::SettingsProblem> settingsProblems;
     void showSettingsProblem(ui::SettingsProblem problem, const QString&) override {

@@ -1,0 +1,46 @@
+#include "ReportPreview.h"
+
+#include "Captions.h"
+#include "print/ReportPainter.h"
+
+#include <QDialogButtonBox>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// Without a printer the report goes into a PDF, on a PDF printer's page.
+QPrinter::OutputFormat formatFor(const QPrinterInfo& printer) {
+    return printer.isNull() ? QPrinter::PdfFormat : QPrinter::NativeFormat;
+}
+
+} // namespace
+
+ReportPreview::ReportPreview(QWidget* parent, const print::Report& report,
+                             const QPrinterInfo& printer, model::UiLanguage language)
+    : QDialog(parent), printer_(printer, QPrinter::HighResolution),
+      pages_(new QPrintPreviewWidget(&printer_, this)) {
+    const auto text = [language](Phrase p) { return QString::fromUtf16(phrase(p, language)); };
+    printer_.setOutputFormat(formatFor(printer));
+    setWindowTitle(text(Phrase::PrintTitle));
+    connect(pages_, &QPrintPreviewWidget::paintRequested, this,
+            [&report](QPrinter* device) { print::paintReport(report, *device); });
+    pages_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(text(Phrase::PrintTitle), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(text(Phrase::CancelButton), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    layout->addWidget(buttons);
+    resize(900, 700);
+}
+
+} // namespace ui
