@@ -15,6 +15,20 @@ namespace {
 
 constexpr uid_t nobody = 65534;
 
+// AddressSanitizer reserves terabytes of shadow memory up front, so an
+// address-space limit would fail every allocation there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
 // Opens path in a child process that may not take more than 1 GB and is
 // stopped after 10 seconds, so that a fault shows as a finding rather than
 // freezing or exhausting the machine. Root drops to the user nobody first, as
@@ -23,7 +37,8 @@ std::string openInChild(const QString& path) {
     const pid_t child = fork();
     if (child == 0) {
         const rlimit memory{1u << 30, 1u << 30};
-        setrlimit(RLIMIT_AS, &memory);
+        if (!underAddressSanitizer)
+            setrlimit(RLIMIT_AS, &memory);
         if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
             _exit(100);
         try {
