@@ -88,7 +88,7 @@ TEST_F(PrintPreviewTest, ThePreviewShowsThePagesThatArePrinted) {
         QTimer::singleShot(0, [&] {
             auto* preview = dynamic_cast<ui::ReportPreview*>(QApplication::activeModalWidget());
             ASSERT_NE(preview, nullptr);
-            QTest::qWaitFor([&] { return preview->pages()->pageCount() > 0; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->pages()->pageCount() > 0; }));
             previewPages = preview->pages()->pageCount();
             orientation = preview->pages()->orientation() == QPageLayout::Landscape
                               ? QStringLiteral("landscape")
