@@ -1,9 +1,10 @@
 #include "Overlaps.h"
 
-#include "RowMethods.h"
 #include "model/DateText.h"
+#include "model/YmdDuration.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace calc {
 
@@ -21,33 +22,55 @@ Number dayNumber(const model::DateFields& date) {
     return date.year * model::daysPerYear + (date.month - 1) * model::daysPerMonth + date.day;
 }
 
+// The calendar length is the difference of the day numbers, so a period the
+// period check reports as reversed ends before it begins and counts nothing.
 std::optional<CountedDays> countedDays(const model::PeriodRow& row, bool dayout) {
     if (!model::isCompleteDate(row.startDate) || !model::isCompleteDate(row.endDate))
         return std::nullopt;
-    const model::DateFields start = model::dateFields(row.startDate);
-    const model::YmdDuration length = calendarLength(start, model::dateFields(row.endDate), dayout);
-    if (length.years < 0)
+    CountedDays days{dayNumber(model::dateFields(row.startDate)),
+                     dayNumber(model::dateFields(row.endDate))};
+    if (dayout)
+        days.pastLast += Number(1);
+    if (days.pastLast <= days.first)
         return std::nullopt;
-    const Number days = model::toDays(length);
-    if (days <= 0)
-        return std::nullopt;
-    const Number first = dayNumber(start);
-    return CountedDays{first, first + days};
+    return days;
 }
 
 bool share(const CountedDays& a, const CountedDays& b) {
     return a.first < b.pastLast && b.first < a.pastLast;
 }
 
+using RowDays = std::array<std::optional<CountedDays>, model::Worksheet::rowCount>;
+
+// In the order of their first days, no period begins before those before it
+// have all ended: the usual worksheet is done with this one pass.
+bool noneOverlap(const RowDays& days) {
+    std::vector<const CountedDays*> byFirst;
+    for (const std::optional<CountedDays>& d : days)
+        if (d)
+            byFirst.push_back(&*d);
+    std::ranges::sort(byFirst, {}, &CountedDays::first);
+    const Number* reach = nullptr;
+    for (const CountedDays* d : byFirst) {
+        if (reach && d->first < *reach)
+            return false;
+        if (!reach || *reach < d->pastLast)
+            reach = &d->pastLast;
+    }
+    return true;
+}
+
 } // namespace
 
 Overlaps findOverlaps(const model::Worksheet& sheet, bool dayout) {
     constexpr std::size_t rows = model::Worksheet::rowCount;
-    std::array<std::optional<CountedDays>, rows> days;
+    RowDays days;
     for (std::size_t i = 0; i < rows; ++i)
         days[i] = countedDays(sheet.row(static_cast<int>(i)), dayout);
 
     Overlaps found;
+    if (noneOverlap(days))
+        return found;
     for (std::size_t i = 0; i < rows; ++i) {
         if (!days[i])
             continue;
