@@ -111,22 +111,26 @@ TEST_F(QtSettingsStoreTest, AFileFarLargerThanAnyRealOneIsKeptAsideUnread) {
     EXPECT_EQ(ui::QtSettingsStore().read("TipPredpr", "?"), "0");
 }
 
-// Root reads and writes everything, so these run as the user nobody.
+// Root reads and writes everything, so the store is opened and written as the
+// user nobody; nothing when the process cannot switch.
+std::optional<bool> openAndWriteAsNobody(std::optional<ui::QtSettingsStore>& store) {
+    ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
+    if (geteuid() == 0)
+        return std::nullopt;
+    store.emplace();
+    return store->write("TipPredpr", "1");
+}
+
 TEST_F(QtSettingsStoreTest, AnUnwritableFolderStillGivesEveryValueAndKeepsTheFile) {
     put(file(), clerksSettings);
     chmod(config.path().toLocal8Bit().constData(), 0555);
     std::optional<ui::QtSettingsStore> store;
-    bool written = true;
-    {
-        ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
-        if (geteuid() == 0)
-            GTEST_SKIP() << "running as root and cannot switch to another user";
-        store.emplace();
-        written = store->write("TipPredpr", "1");
-    }
+    const std::optional<bool> written = openAndWriteAsNobody(store);
     chmod(config.path().toLocal8Bit().constData(), 0755);
+    if (!written)
+        GTEST_SKIP() << "running as root and cannot switch to another user";
     EXPECT_EQ(readAll(*store), "1 1 3000 450 1 1");
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(*written);
     EXPECT_EQ(bytesOf(file()), clerksSettings);
 }
 
@@ -135,17 +139,12 @@ TEST_F(QtSettingsStoreTest, AnUnreadableFileIsNeverWrittenOver) {
     chmod(file().toLocal8Bit().constData(), 0);
     chmod(config.path().toLocal8Bit().constData(), 0777);
     std::optional<ui::QtSettingsStore> store;
-    bool written = true;
-    {
-        ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
-        if (geteuid() == 0)
-            GTEST_SKIP() << "running as root and cannot switch to another user";
-        store.emplace();
-        written = store->write("TipPredpr", "1");
-    }
+    const std::optional<bool> written = openAndWriteAsNobody(store);
     chmod(file().toLocal8Bit().constData(), 0644);
+    if (!written)
+        GTEST_SKIP() << "running as root and cannot switch to another user";
     EXPECT_EQ(readAll(*store), "- - - - - -");
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(*written);
     EXPECT_EQ(bytesOf(file()), clerksSettings);
 }
 
