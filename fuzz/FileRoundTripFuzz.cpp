@@ -23,14 +23,19 @@ model::Worksheet sheetOf(const files::WorksheetFileContent& content) {
 
 constexpr Field singleLineFields[] = {Field::StartDate, Field::EndDate, Field::Coefficient};
 
-// The markers are made of semicolons, stars and dashes, and the format has no
-// way to write a semicolon or a star inside a date or a coefficient: with the
-// marker beside it, such a text can read as a marker, and its row cannot come
-// back. No date or coefficient a clerk types holds either.
+// The markers are made of semicolons, stars and dashes. A complete date stands
+// at its fixed place, so it may hold semicolons; otherwise the format has no way
+// to write a semicolon into a date or coefficient, nor a star anywhere in them:
+// with the marker beside it, such a text can read as a marker, and its row
+// cannot come back.
 bool markersCanBeFound(const model::Worksheet& sheet, int row) {
-    for (const Field f : singleLineFields)
-        if (sheet.text(f, row).find_first_of(u";*") != model::Text::npos)
+    for (const Field f : singleLineFields) {
+        const model::Text& text = sheet.text(f, row);
+        const bool completeDate = f != Field::Coefficient && text.size() == 10;
+        if (text.find(u'*') != model::Text::npos ||
+            (!completeDate && text.find(u';') != model::Text::npos))
             return false;
+    }
     return true;
 }
 
