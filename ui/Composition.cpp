@@ -1,5 +1,7 @@
 #include "Composition.h"
 
+#include <stdexcept>
+
 namespace ui {
 
 using model::Field;
@@ -19,9 +21,12 @@ constexpr FontSpec headingFont{Face::MsSansSerif, 8.25, true};
 constexpr FontSpec totalsFont{Face::MsSansSerif, 12, true};
 
 constexpr PanelControl panelTable[] = {
-    {"Label1", Kind::Label, 120, 0, 1470, 195, u"Начало периода", headingFont, false, false, false},
-    {"Label2", Kind::Label, 1800, 0, 1350, 195, u"Конец периода", headingFont, false, false, false},
-    {"Label3", Kind::Label, 3270, 0, 690, 195, u"Коэфф.", headingFont, false, false, false},
+    {"Label1", Kind::Label, 120, 0, 1470, 195, u"Начало периода", headingFont, false, false, false,
+     Panel::Other, false, true},
+    {"Label2", Kind::Label, 1800, 0, 1350, 195, u"Конец периода", headingFont, false, false, false,
+     Panel::Other, false, true},
+    {"Label3", Kind::Label, 3270, 0, 690, 195, u"Коэфф.", headingFont, false, false, false,
+     Panel::Other, false, true},
     {"Label4(0)", Kind::Label, 4080, 0, 2340, 195, u"Итог (лет, месяцев, дней)", headingFont, false,
      false, false},
     {"Label7",
@@ -45,22 +50,26 @@ constexpr PanelControl panelTable[] = {
      {Face::MsSansSerif, 9.75, true},
      false,
      true,
-     true},
+     true,
+     Panel::Name},
     {"label6", Kind::Label, 7800, 1980, 1770, 660, u"Итого выслуга лет -", totalsFont, true, true,
-     false},
+     false, Panel::Other, true},
     {"Label9(0)", Kind::Label, 7800, 2760, 1695, 300, u"календарная", totalsFont, true, false,
-     false},
+     false, Panel::Other, true, true},
     {"Text7", Kind::MultiLineEdit, 7800, 3120, 1695, 1335, u"00 лет 00 \r\nмесяцев 00 \r\nдней\r\n",
-     totalsFont, true, true, false},
-    {"Label9(1)", Kind::Label, 7800, 4620, 1200, 300, u"льготная", totalsFont, true, false, false},
+     totalsFont, true, true, false, Panel::CalendarTotal, true, true},
+    {"Label9(1)", Kind::Label, 7800, 4620, 1200, 300, u"льготная", totalsFont, true, false, false,
+     Panel::Other, true, true},
     {"Text8", Kind::MultiLineEdit, 7800, 4920, 1695, 1155, u"00-00-00", totalsFont, true, true,
-     false},
+     false, Panel::PreferentialTotal, true},
     {"Command1", Kind::Button, 7800, 6180, 1695, 315, u"Вставить строку", defaultFont, false, false,
-     false},
+     false, Panel::InsertButton},
     {"Command2", Kind::Button, 7800, 6600, 1695, 315, u"Удалить строку", defaultFont, false, false,
-     false},
-    {"Command3", Kind::Button, 7800, 7020, 1695, 315, u"Data", defaultFont, false, false, false},
-    {"Command4", Kind::Button, 7800, 7440, 1695, 315, u"Печать", defaultFont, false, false, false},
+     false, Panel::DeleteButton},
+    {"Command3", Kind::Button, 7800, 7020, 1695, 315, u"Data", defaultFont, false, false, false,
+     Panel::DateButton},
+    {"Command4", Kind::Button, 7800, 7440, 1695, 315, u"Печать", defaultFont, false, false, false,
+     Panel::PrintButton},
     // Shown while two periods overlap.
     {"OverlapWarning",
      Kind::Label,
@@ -72,15 +81,16 @@ constexpr PanelControl panelTable[] = {
      {Face::MsSansSerif, 8.25, true},
      true,
      true,
-     false},
+     false,
+     Panel::OverlapWarning},
 };
 
 constexpr MenuEntry menuTable[] = {
     {0, "MyFile", u"&Файл", nullptr, false, false},
     {1, "NewSchet", u"&Новый расчет", "Ctrl+N", false, false},
-    {1, "SaveFile", u"&Сохранить данные", "Ctrl+S", false, false},
-    {1, "OpenFile", u"&Загрузить данные", "Ctrl+O", false, false},
-    {1, "Raschet", u"Выполнить &расчет", nullptr, false, false},
+    {1, "SaveFile", u"&Сохранить данные", "Ctrl+S", false, false, MenuRole::FileCommand},
+    {1, "OpenFile", u"&Загрузить данные", "Ctrl+O", false, false, MenuRole::FileCommand},
+    {1, "Raschet", u"Выполнить &расчет", nullptr, false, false, MenuRole::FileCommand},
     {0, "SelectArboiten", u"Настройки", nullptr, false, false},
     {1, "Option1", u"Опции", nullptr, false, false},
     {2, "tippredpr", u"Тип предприятия", nullptr, false, false},
@@ -92,8 +102,8 @@ constexpr MenuEntry menuTable[] = {
     {2, "kof05", u"Считать 0.5 - коэф. учебы", nullptr, true, true},
     {2, "dayout", u"День увольнения считать рабочим днем", nullptr, true, false},
     {1, "Shet2", u"Режимы расчета", nullptr, false, false},
-    {2, "SelPeriod", u"Вво&д периодов", "Ctrl+P", true, true},
-    {2, "SelInterval", u"Ввод &интервалов", "Ctrl+I", true, false},
+    {2, "SelPeriod", u"Вво&д периодов", "Ctrl+P", true, true, MenuRole::PeriodEntry},
+    {2, "SelInterval", u"Ввод &интервалов", "Ctrl+I", true, false, MenuRole::IntervalEntry},
     {1, "Lang", u"Язык", nullptr, false, false},
     {2, "Russian", u"Русский", nullptr, true, true},
     {2, "Ukraine", u"Украинский", nullptr, true, false},
@@ -116,6 +126,17 @@ constexpr MenuEntry menuTable[] = {
 std::span<const RowColumn> rowColumns() {
     return rowColumnTable;
 }
+const RowColumn& rowColumn(Field field) {
+    for (const RowColumn& column : rowColumnTable)
+        if (column.field == field)
+            return column;
+    throw std::invalid_argument("no row column for this field");
+}
+
+QString rowControlName(const RowColumn& column, int row) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(column.name)).arg(row);
+}
+
 std::span<const PanelControl> panelControls() {
     return panelTable;
 }

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "model/Worksheet.h"
 
+#include <QString>
 #include <optional>
 #include <span>
 
@@ -33,8 +34,25 @@ struct RowColumn {
 
 // Left to right on screen; the calendar result stands left of the preferential one.
 std::span<const RowColumn> rowColumns();
+const RowColumn& rowColumn(model::Field field);
+// "Text1(3)": the column's name and the row's index, as the controls are named.
+QString rowControlName(const RowColumn& column, int row);
 
 enum class Kind { Label, MultiLineEdit, Button };
+
+// The panel controls the window reaches by themselves.
+enum class Panel {
+    Other,
+    Name,
+    CalendarTotal,
+    PreferentialTotal,
+    InsertButton,
+    DeleteButton,
+    DateButton,
+    PrintButton,
+    OverlapWarning,
+};
+inline constexpr std::size_t panelCount = static_cast<std::size_t>(Panel::OverlapWarning) + 1;
 
 struct PanelControl {
     const char* name;
@@ -48,6 +66,9 @@ struct PanelControl {
     bool hidden;
     bool wordWrap;
     bool border;
+    Panel id = Panel::Other;
+    bool inTotalsGroup = false;   // shown once totals are written, hidden by a new worksheet
+    bool periodEntryOnly = false; // hidden in interval entry
 };
 
 // Column headings and the right-hand panel, in creation order.
@@ -58,6 +79,14 @@ inline constexpr FontSpec rowFont{Face::MsSansSerif, 8.25, true};
 // The window's default font, used by the buttons.
 inline constexpr FontSpec defaultFont{Face::MsSansSerif, 8.25};
 
+// What the window does with a menu item beyond running its handler.
+enum class MenuRole {
+    None,
+    FileCommand,   // offered in period entry only
+    PeriodEntry,   // the check mark of period entry
+    IntervalEntry, // the check mark of interval entry
+};
+
 struct MenuEntry {
     int level; // 0: on the menu bar
     const char* name;
@@ -65,6 +94,7 @@ struct MenuEntry {
     const char* shortcut; // nullptr: none
     bool checkable;
     bool checked;
+    MenuRole role = MenuRole::None;
 };
 
 // The complete menu tree in display order; an entry followed by a deeper one is a submenu.

@@ -12,7 +12,10 @@ void setControlText(MainForm& form, const QString& name, const QString& text) {
         form.setWindowTitle(text);
         return;
     }
-    QWidget* control = form.control(name);
+    setControlText(form.control(name), text);
+}
+
+void setControlText(QWidget* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))

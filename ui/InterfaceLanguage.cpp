@@ -31,10 +31,6 @@ QString textOf(const Caption& caption, UiLanguage language) {
                                                                 : caption.russian);
 }
 
-QString rowControl(const char* column, int row) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row);
-}
-
 model::Field totalField(const char* name) {
     return qstrcmp(name, "Text7") == 0 ? model::Field::CalendarTotal
                                        : model::Field::PreferentialTotal;
@@ -55,11 +51,11 @@ void setText(MainForm& form, const Caption& caption, UiLanguage language) {
         break;
     case Target::RowMarker:
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            setControlText(form, rowControl(caption.name, row), text);
+            setControlText(form.rowControl(caption.name, row), text);
         break;
     case Target::RowTooltip:
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            form.control(rowControl(caption.name, row))->setToolTip(text);
+            form.rowControl(caption.name, row)->setToolTip(text);
         break;
     }
 }
@@ -80,14 +76,13 @@ void setSpokenTexts(MainForm& form, UiLanguage language) {
     for (const SpokenColumn& spoken : spokenColumns) {
         const QString heading = captionText(spoken.captionOf, language);
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            form.control(rowControl(spoken.column, row))
-                ->setAccessibleName(rowName(heading, language, row));
+            form.rowControl(spoken.column, row)->setAccessibleName(rowName(heading, language, row));
     }
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
         NoteMarker* marker = form.noteMarker(row);
         marker->setAccessibleName(noteMarkerName(language, row, marker->showsNote()));
     }
-    QWidget* dateButton = form.control("Command3");
+    QWidget* dateButton = form.panel(Panel::DateButton);
     dateButton->setToolTip(phraseText(Phrase::DateButtonTip, language));
     dateButton->setAccessibleDescription(phraseText(Phrase::DateButtonDescription, language));
 }
@@ -112,7 +107,7 @@ void applyLanguage(MainForm& form, UiLanguage language) {
     setSpokenTexts(form, language);
     // The reset leaves totals that contradict the rows, and the report prints
     // them: once totals are shown in period entry, write them again at once.
-    if (!form.menuItem("SelInterval")->isChecked() && !form.control("Text7")->isHidden())
+    if (!form.menuItem("SelInterval")->isChecked() && !form.panel(Panel::CalendarTotal)->isHidden())
         form.behaviour().calculation().refreshTotals();
     form.refreshOverlapMarks();
     form.settings().write(QStringLiteral("Lang"), language == UiLanguage::Ukrainian

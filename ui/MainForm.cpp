@@ -6,6 +6,7 @@
 #include "FieldUndoFirst.h"
 #include "HelpMenu.h"
 #include "InterfaceLanguage.h"
+#include "LayoutTables.h"
 #include "LineBreaks.h"
 #include "NoteMarker.h"
 #include "OptionMenu.h"
@@ -68,6 +69,7 @@ MainForm::MainForm(Environment environment)
     fitClientToControls();
     setCentralWidget(scrollArea_);
     buildMenus();
+    checkTableNames();
     chainTabOrder();
     setSpokenTexts(*this, model::UiLanguage::Russian);
 
@@ -140,26 +142,69 @@ NoteMarker* MainForm::noteMarker(int row) const {
 QPlainTextEdit* MainForm::textBox(Field sheetField) const {
     switch (sheetField) {
     case Field::EmployeeName:
-        return static_cast<QPlainTextEdit*>(control("Text6"));
+        return static_cast<QPlainTextEdit*>(panel(Panel::Name));
     case Field::CalendarTotal:
-        return static_cast<QPlainTextEdit*>(control("Text7"));
+        return static_cast<QPlainTextEdit*>(panel(Panel::CalendarTotal));
     default:
-        return static_cast<QPlainTextEdit*>(control("Text8"));
+        return static_cast<QPlainTextEdit*>(panel(Panel::PreferentialTotal));
     }
 }
 
 QWidget* MainForm::control(const QString& name) const {
-    return controls_.value(name);
+    QWidget* found = controls_.value(name);
+    if (!found)
+        qFatal("No control named %s", qPrintable(name));
+    return found;
 }
+
+QWidget* MainForm::rowControl(const char* column, int row) const {
+    for (const RowColumn& c : rowColumns())
+        if (qstrcmp(c.name, column) == 0)
+            return c.field == Field::Note ? static_cast<QWidget*>(noteMarker(row))
+                                          : rowField(c.field, row);
+    qFatal("No row column named %s", column);
+}
+
 QAction* MainForm::menuItem(const QString& name) const {
-    return menuItems_.value(name);
+    QAction* found = menuItems_.value(name);
+    if (!found)
+        qFatal("No menu item named %s", qPrintable(name));
+    return found;
+}
+
+// The language, layout and option tables name the controls they change; a
+// name that went wrong stops the start, not the first switch of language.
+void MainForm::checkTableNames() const {
+    for (const Caption& caption : captionTable()) {
+        switch (caption.target) {
+        case Target::MenuItem:
+            menuItem(caption.name);
+            break;
+        case Target::Control:
+            control(caption.name);
+            break;
+        case Target::RowMarker:
+        case Target::RowTooltip:
+            rowControl(caption.name, 0);
+            break;
+        case Target::Window:
+        case Target::TotalField:
+            break;
+        }
+    }
+    for (const Layout* layout : {&compactLayout(), &standardLayout()}) {
+        for (const RowPlace& place : layout->rowColumns)
+            rowControl(place.column, 0);
+        for (const ControlPlace& place : layout->controls)
+            control(place.name);
+    }
 }
 
 void MainForm::buildRows(QWidget* client) {
     const QFont font = makeFont(rowFont);
     for (const RowColumn& column : rowColumns()) {
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
-            const QString name = QStringLiteral("%1(%2)").arg(column.name).arg(row);
+            const QString name = rowControlName(column, row);
             const QRect place =
                 twips_.rect(column.left, firstRowTop + rowPitch * row, column.width, column.height);
             QWidget* widget = nullptr;
@@ -232,13 +277,19 @@ void MainForm::buildPanel(QWidget* client) {
             widget->setAccessibleName(text);
         widget->setVisible(!c.hidden);
         controls_.insert(c.name, widget);
+        if (c.id != Panel::Other)
+            panel_[static_cast<std::size_t>(c.id)] = widget;
+        if (c.inTotalsGroup)
+            totalsGroup_.push_back(widget);
+        if (c.periodEntryOnly)
+            periodEntryOnly_.push_back(widget);
     }
-    control("Text6")->setAccessibleName(QStringLiteral("Фамилия, Имя, Отчество"));
-    control("Text7")->setAccessibleName(QStringLiteral("Итого календарная"));
-    control("Text8")->setAccessibleName(QStringLiteral("Итого льготная"));
-    QPalette warning = control("OverlapWarning")->palette();
+    panel(Panel::Name)->setAccessibleName(QStringLiteral("Фамилия, Имя, Отчество"));
+    panel(Panel::CalendarTotal)->setAccessibleName(QStringLiteral("Итого календарная"));
+    panel(Panel::PreferentialTotal)->setAccessibleName(QStringLiteral("Итого льготная"));
+    QPalette warning = panel(Panel::OverlapWarning)->palette();
     warning.setColor(QPalette::WindowText, overlapWarningColour);
-    control("OverlapWarning")->setPalette(warning);
+    panel(Panel::OverlapWarning)->setPalette(warning);
 }
 
 // Row by row (start, end, coefficient, note marker), then the name, the
@@ -259,9 +310,10 @@ void MainForm::chainTabOrder() {
         rowField(Field::CalendarResult, row)->setFocusPolicy(Qt::ClickFocus);
         rowField(Field::PreferentialResult, row)->setFocusPolicy(Qt::ClickFocus);
     }
-    for (const char* name :
-         {"Text6", "Text7", "Text8", "Command1", "Command2", "Command3", "Command4"})
-        chain(control(name));
+    for (Panel id :
+         {Panel::Name, Panel::CalendarTotal, Panel::PreferentialTotal, Panel::InsertButton,
+          Panel::DeleteButton, Panel::DateButton, Panel::PrintButton})
+        chain(panel(id));
     for (Field box : {Field::EmployeeName, Field::CalendarTotal, Field::PreferentialTotal})
         letTabLeave(textBox(box));
 }
@@ -290,6 +342,19 @@ void MainForm::buildMenus() {
         }
         action->setObjectName(e.name);
         menuItems_.insert(e.name, action);
+        switch (e.role) {
+        case MenuRole::FileCommand:
+            fileCommandItems_.push_back(action);
+            break;
+        case MenuRole::PeriodEntry:
+            periodEntryMark_ = action;
+            break;
+        case MenuRole::IntervalEntry:
+            intervalEntryMark_ = action;
+            break;
+        case MenuRole::None:
+            break;
+        }
     }
 }
 
@@ -371,11 +436,13 @@ void MainForm::connectHandlers() {
     onClick("MyAbout", [this] {
         MyAbout_Click(this, enterpriseType_, options().language, environment_.addresses);
     });
-    connect(static_cast<QPushButton*>(control("Command1")), &QPushButton::clicked, this, insertRow);
-    connect(static_cast<QPushButton*>(control("Command2")), &QPushButton::clicked, this, deleteRow);
-    connect(static_cast<QPushButton*>(control("Command3")), &QPushButton::clicked, this,
+    connect(static_cast<QPushButton*>(panel(Panel::InsertButton)), &QPushButton::clicked, this,
+            insertRow);
+    connect(static_cast<QPushButton*>(panel(Panel::DeleteButton)), &QPushButton::clicked, this,
+            deleteRow);
+    connect(static_cast<QPushButton*>(panel(Panel::DateButton)), &QPushButton::clicked, this,
             [this] { Command3_Click(); });
-    connect(static_cast<QPushButton*>(control("Command4")), &QPushButton::clicked, this,
+    connect(static_cast<QPushButton*>(panel(Panel::PrintButton)), &QPushButton::clicked, this,
             [this] { StartPrint_Click(); });
 }
 
@@ -410,7 +477,7 @@ calc::Options MainForm::options() const {
     return o;
 }
 
-void MainForm::moveFocus(Field field, int row) {
+void MainForm::setFocus(Field field, int row) {
     rowField(field, row)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -418,9 +485,37 @@ void MainForm::showPeriodError() {
     environment_.dialogs.showPeriodError(this);
 }
 
-void MainForm::showTotalsGroup() {
-    for (const char* name : totalsGroup())
-        control(name)->show();
+void MainForm::setTotalsGroupVisible(bool visible) {
+    for (QWidget* control : totalsGroup_)
+        control->setVisible(visible);
+}
+
+// Row by row in the order of the fields, so that a focused field being hidden
+// hands its focus on along the rows as it always has.
+void MainForm::setPeriodEntryShown(bool shown) {
+    if (!shown)
+        panel(Panel::PreferentialTotal)->show();
+    for (QWidget* control : periodEntryOnly_)
+        control->setVisible(shown);
+    for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+        for (Field field : {Field::StartDate, Field::EndDate, Field::Coefficient})
+            rowField(field, row)->setVisible(shown);
+        QLineEdit* result = rowField(Field::PreferentialResult, row);
+        result->setReadOnly(shown);
+        result->setFocusPolicy(shown ? Qt::ClickFocus : Qt::StrongFocus);
+        rowField(Field::CalendarResult, row)->setVisible(shown);
+        noteMarker(row)->setVisible(shown);
+    }
+}
+
+void MainForm::setFileCommandsEnabled(bool enabled) {
+    for (QAction* item : fileCommandItems_)
+        item->setEnabled(enabled);
+}
+
+void MainForm::markInputMode(model::InputMode mode) {
+    intervalEntryMark_->setChecked(mode == model::InputMode::Interval);
+    periodEntryMark_->setChecked(mode == model::InputMode::Period);
 }
 
 void MainForm::setNoteMarker(int row, bool hasNote) {
@@ -448,16 +543,16 @@ void MainForm::showOverlapMarks(bool languageChanged) {
         shownOverlaps_[i] = wanted;
         markOverlap(static_cast<int>(i), wanted);
     }
-    control("OverlapWarning")->setVisible(calc::anyOverlap(shownOverlaps_));
+    panel(Panel::OverlapWarning)->setVisible(calc::anyOverlap(shownOverlaps_));
 }
 
 void MainForm::markOverlap(int row, std::optional<int> otherRow) {
     const model::UiLanguage language = options().language;
-    for (const char* column : {"Text5", "Text4"}) {
-        QWidget* field = control(QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row));
+    for (Field result : {Field::CalendarResult, Field::PreferentialResult}) {
+        QWidget* field = rowField(result, row);
         if (!otherRow) {
             field->setPalette(QPalette());
-            field->setToolTip(captionText(column, language));
+            field->setToolTip(captionText(rowColumn(result).name, language));
             field->setAccessibleDescription({});
             continue;
         }
@@ -476,24 +571,6 @@ model::Text MainForm::today() const {
     return model::dateText(d.day(), d.month(), d.year());
 }
 
-void MainForm::setControlVisible(const std::string& name, bool visible) {
-    control(QString::fromStdString(name))->setVisible(visible);
-}
-
-void MainForm::setMenuItemEnabled(const std::string& name, bool enabled) {
-    menuItem(QString::fromStdString(name))->setEnabled(enabled);
-}
-
-void MainForm::setMenuItemChecked(const std::string& name, bool checked) {
-    menuItem(QString::fromStdString(name))->setChecked(checked);
-}
-
-void MainForm::setPreferentialResultEditable(int row, bool editable) {
-    QLineEdit* result = rowField(Field::PreferentialResult, row);
-    result->setReadOnly(!editable);
-    result->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 void MainForm::setCaption(const model::Text& caption) {
     setWindowTitle(QString::fromStdU16String(caption));
 }
@@ -509,7 +586,8 @@ void MainForm::Form_Load() {
     restoreDayout(*this);
     restoreKof05(*this);
     const std::optional<QString> enterpriseType = readEnterpriseType(*this);
-    static_cast<QPushButton*>(control("Command3"))->setText(QString::fromStdU16String(today()));
+    static_cast<QPushButton*>(panel(Panel::DateButton))
+        ->setText(QString::fromStdU16String(today()));
     applyEnterpriseType(*this, enterpriseType);
     restoreLanguage(*this);
     // The steps above have read and written all they could; the clerk hears of

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressOpener.h"
+#include "Composition.h"
 #include "Dialogs.h"
 #include "PrintCommand.h"
 #include "SettingsStore.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -49,6 +51,8 @@ struct Environment {
 // behaviour, and the behaviour answers through the View methods below.
 class MainForm : public QMainWindow, private worksheet::View {
 public:
+    using QMainWindow::setFocus;
+
     explicit MainForm(Environment environment);
     ~MainForm() override;
 
@@ -82,7 +86,11 @@ public:
     QLineEdit* rowField(model::Field field, int row) const;
     NoteMarker* noteMarker(int row) const;
     QPlainTextEdit* textBox(model::Field sheetField) const;
+    QWidget* panel(Panel id) const { return panel_.at(static_cast<std::size_t>(id)); }
+    // By the names the data tables use ("Label1", "Text1" and a row, "Raschet");
+    // a name that is not there stops the program, it never gives a null.
     QWidget* control(const QString& name) const;
+    QWidget* rowControl(const char* column, int row) const;
     QAction* menuItem(const QString& name) const;
 
     // Marks the overlapping rows again, in the language in force; only
@@ -102,22 +110,22 @@ protected:
 private:
     // worksheet::View
     calc::Options options() const override;
-    void moveFocus(model::Field field, int row) override;
+    void setFocus(model::Field field, int row) override;
     void showPeriodError() override;
-    void showTotalsGroup() override;
     void setNoteMarker(int row, bool hasNote) override;
     void showOverlaps(const calc::Overlaps& overlaps) override;
     model::Text today() const override;
-    void setControlVisible(const std::string& name, bool visible) override;
-    void setMenuItemEnabled(const std::string& name, bool enabled) override;
-    void setMenuItemChecked(const std::string& name, bool checked) override;
-    void setPreferentialResultEditable(int row, bool editable) override;
+    void setTotalsGroupVisible(bool visible) override;
+    void setPeriodEntryShown(bool shown) override;
+    void setFileCommandsEnabled(bool enabled) override;
+    void markInputMode(model::InputMode mode) override;
     void setCaption(const model::Text& caption) override;
 
     void buildRows(QWidget* client);
     void buildPanel(QWidget* client);
     void buildMenus();
     void chainTabOrder();
+    void checkTableNames() const;
     void connectHandlers();
     void mirrorToWidget(model::Field field, int row);
     void restoreWindowPosition();
@@ -166,6 +174,12 @@ private:
     calc::Overlaps shownOverlaps_; // as the result fields show them
     QHash<QString, QWidget*> controls_;
     QHash<QString, QAction*> menuItems_;
+    std::array<QWidget*, panelCount> panel_{};
+    std::vector<QWidget*> totalsGroup_;
+    std::vector<QWidget*> periodEntryOnly_;
+    std::vector<QAction*> fileCommandItems_;
+    QAction* periodEntryMark_ = nullptr;
+    QAction* intervalEntryMark_ = nullptr;
 };
 
 } // namespace ui

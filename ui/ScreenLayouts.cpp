@@ -23,7 +23,7 @@ void applyLayout(MainForm& form, const Layout& layout) {
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
         const int top = layout.firstRowTop + layout.rowPitch * row;
         for (const RowPlace& place : layout.rowColumns) {
-            QWidget* control = form.control(QStringLiteral("%1(%2)").arg(place.column).arg(row));
+            QWidget* control = form.rowControl(place.column, row);
             control->setFont(changedFont(control->font(), layout.rowFont));
             control->setGeometry(twips.rect(place.left, top, place.width, place.height));
         }

@@ -27,17 +27,17 @@ void FieldBehaviour::textChanged(Field field, int row) {
     switch (field) {
     case Field::StartDate:
         if (length == model::completeDateLength)
-            view_.moveFocus(Field::EndDate, row);
+            view_.setFocus(Field::EndDate, row);
         scanForShortcut(field, row);
         break;
     case Field::EndDate:
         if (length == model::completeDateLength && row < lastRow)
-            view_.moveFocus(Field::StartDate, row + 1);
+            view_.setFocus(Field::StartDate, row + 1);
         scanForShortcut(field, row);
         break;
     case Field::Coefficient:
         if (length == fullCoefficientLength && row < lastRow)
-            view_.moveFocus(Field::StartDate, row + 1);
+            view_.setFocus(Field::StartDate, row + 1);
         calculation_.calculateRow(row);
         break;
     default:

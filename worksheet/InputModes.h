@@ -22,8 +22,6 @@ public:
 
 private:
     void enterPeriodEntry(bool discardTypedValues);
-    void setFileItemsEnabled(bool enabled);
-    void setPeriodHeadingsVisible(bool visible);
 
     model::Worksheet& sheet_;
     calc::Calculation& calculation_;

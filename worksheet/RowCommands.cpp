@@ -44,13 +44,12 @@ void RowCommands::newWorksheet() {
     sheet_.setText(Field::EmployeeName, {});
     // Ready for the first period, or the first interval. Leaving the old field
     // calculates its emptied row.
-    view_.moveFocus(view_.options().inputMode == model::InputMode::Interval
-                        ? Field::PreferentialResult
-                        : Field::StartDate,
-                    0);
+    view_.setFocus(view_.options().inputMode == model::InputMode::Interval
+                       ? Field::PreferentialResult
+                       : Field::StartDate,
+                   0);
     // Only now: the recalculations of the emptied rows may have shown them.
-    for (const char* name : {"Text8", "Text7", "label6", "Label9(0)", "Label9(1)"})
-        view_.setControlVisible(name, false);
+    view_.setTotalsGroupVisible(false);
     behaviour_.refreshNoteMarkers();
     view_.setCaption(applicationTitle(view_.options().language));
 }

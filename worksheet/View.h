@@ -4,12 +4,10 @@
 #include "model/Text.h"
 #include "model/Worksheet.h"
 
-#include <string>
-
 namespace worksheet {
 
-// What the field behaviour asks of the screen. The window implements it; tests
-// use a fake that records the calls.
+// What the field behaviour asks of the screen, in its own terms. The window
+// implements it; tests use a fake that records the calls.
 class View {
 public:
     virtual ~View() = default;
@@ -19,20 +17,24 @@ public:
     // Moves the focus to a row field. Like the toolkit, the implementation
     // reports the loss of the old field and the gain of the new one before it
     // returns.
-    virtual void moveFocus(model::Field field, int row) = 0;
+    virtual void setFocus(model::Field field, int row) = 0;
     virtual void showPeriodError() = 0;
-    virtual void showTotalsGroup() = 0;
     virtual void setNoteMarker(int row, bool hasNote) = 0;
     virtual void showOverlaps(const calc::Overlaps& overlaps) = 0;
     // Today's date as a date text (dd.mm.yyyy).
     virtual model::Text today() const = 0;
 
-    // Controls and menu items by their names ("Label1", "Text1(3)", "Raschet").
-    virtual void setControlVisible(const std::string& name, bool visible) = 0;
-    virtual void setMenuItemEnabled(const std::string& name, bool enabled) = 0;
-    virtual void setMenuItemChecked(const std::string& name, bool checked) = 0;
-    // The preferential result of a row is typed into only in interval entry.
-    virtual void setPreferentialResultEditable(int row, bool editable) = 0;
+    // The totals beside the rows: their heading, both totals and their names.
+    virtual void setTotalsGroupVisible(bool visible) = 0;
+    // Period entry shows each row's dates, coefficient, calendar result and
+    // note marker, the column headings and the calendar total, and the
+    // preferential results are calculated. Interval entry hides all that and
+    // shows the preferential results, typed into, and their total.
+    virtual void setPeriodEntryShown(bool shown) = 0;
+    // Calculate, save and open, which only period entry offers.
+    virtual void setFileCommandsEnabled(bool enabled) = 0;
+    // The check marks of the two input modes.
+    virtual void markInputMode(model::InputMode mode) = 0;
     virtual void setCaption(const model::Text& caption) = 0;
 };
 

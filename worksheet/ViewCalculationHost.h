@@ -16,7 +16,7 @@ public:
     void showPeriodError() override { view_.showPeriodError(); }
     void totalsRefreshed(const calc::Options& options) override {
         if (options.inputMode == model::InputMode::Period)
-            view_.showTotalsGroup();
+            view_.setTotalsGroupVisible(true);
     }
     void showOverlaps(const calc::Overlaps& overlaps) override { view_.showOverlaps(overlaps); }
 

@@ -5,10 +5,7 @@
 #include "worksheet/View.h"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
-#include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,46 +28,32 @@ public:
     }
 
     calc::Options options() const override { return current; }
-    void moveFocus(model::Field field, int row) override {
+    void setFocus(model::Field field, int row) override {
         if (focused)
             behaviour_->focusLost(focused->first, focused->second);
         focused = FieldRef{field, row};
         behaviour_->focusGained(field, row);
     }
     void showPeriodError() override { ++periodErrors; }
-    void showTotalsGroup() override {
-        for (const char* name : {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"})
-            setControlVisible(name, true);
-    }
-    bool totalsGroupShown() const { return visible_.contains("label6") && visible_.at("label6"); }
     void setNoteMarker(int row, bool hasNote) override {
         markers[static_cast<std::size_t>(row)] = hasNote;
     }
     model::Text today() const override { return todayText; }
     calc::Overlaps overlaps;
     void showOverlaps(const calc::Overlaps& found) override { overlaps = found; }
-
-    std::set<int> editableResults;
     model::Text caption;
 
-    // What the behaviour last set; asking about a control or item it never
-    // set fails the test, since no default can stand for a missing call.
-    bool isVisible(const std::string& name) const { return lastSet(visible_, name); }
-    bool isEnabled(const std::string& name) const { return lastSet(enabled_, name); }
-
-    void setControlVisible(const std::string& name, bool v) override { visible_[name] = v; }
-    void setMenuItemEnabled(const std::string& name, bool e) override { enabled_[name] = e; }
-    void setMenuItemChecked(const std::string& name, bool checked) override {
-        if (name == "SelInterval")
-            current.inputMode = checked ? model::InputMode::Interval : model::InputMode::Period;
-    }
-    void setPreferentialResultEditable(int row, bool editable) override {
-        if (editable)
-            editableResults.insert(row);
-        else
-            editableResults.erase(row);
-    }
+    void setTotalsGroupVisible(bool visible) override { totalsGroupVisible_ = visible; }
+    void setPeriodEntryShown(bool shown) override { periodEntryShown_ = shown; }
+    void setFileCommandsEnabled(bool enabled) override { fileCommandsEnabled_ = enabled; }
+    void markInputMode(model::InputMode mode) override { current.inputMode = mode; }
     void setCaption(const model::Text& text) override { caption = text; }
+
+    // What the behaviour last set; asking about a state it never set fails
+    // the test, since no default can stand for a missing call.
+    bool totalsGroupVisible() const { return lastSet(totalsGroupVisible_, "totals group"); }
+    bool periodEntryShown() const { return lastSet(periodEntryShown_, "period entry"); }
+    bool fileCommandsEnabled() const { return lastSet(fileCommandsEnabled_, "file commands"); }
 
     // Each key goes to the field that has the focus when it is pressed; a
     // field at its length limit takes no more, as a line edit does. A key is
@@ -98,17 +81,17 @@ public:
     }
 
 private:
-    static bool lastSet(const std::map<std::string, bool>& set, const std::string& name) {
-        const auto found = set.find(name);
-        if (found == set.end()) {
-            ADD_FAILURE() << name << " was never set";
+    static bool lastSet(std::optional<bool> state, const char* what) {
+        if (!state) {
+            ADD_FAILURE() << what << " was never set";
             return false;
         }
-        return found->second;
+        return *state;
     }
 
-    std::map<std::string, bool> visible_;
-    std::map<std::string, bool> enabled_;
+    std::optional<bool> totalsGroupVisible_;
+    std::optional<bool> periodEntryShown_;
+    std::optional<bool> fileCommandsEnabled_;
     model::Worksheet* sheet_ = nullptr;
     worksheet::FieldBehaviour* behaviour_ = nullptr;
 };

@@ -33,11 +33,10 @@ TEST_F(MainFormTest, ControlsStandWhereTheCompositionPutsThem) {
     EXPECT_EQ(form->client()->size(), twips(0, 0, 9735, 10110).size());
     for (const ui::RowColumn& column : ui::rowColumns()) {
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
-            QWidget* w = form->control(QStringLiteral("%1(%2)").arg(column.name).arg(row));
-            ASSERT_NE(w, nullptr);
+            QWidget* w = form->control(ui::rowControlName(column, row));
             EXPECT_EQ(w->y(), form->twips().toPixels(210 + 330 * row));
         }
-        EXPECT_EQ(form->control(QStringLiteral("%1(30)").arg(column.name)), nullptr);
+        EXPECT_EQ(form->findChild<QWidget*>(ui::rowControlName(column, 30)), nullptr);
     }
 }
 
@@ -288,12 +287,20 @@ TEST_F(MainFormTest, EveryFieldHasItsOwnSpokenName) {
     QSet<QString> names;
     for (const ui::RowColumn& column : ui::rowColumns())
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            names.insert(form->control(QStringLiteral("%1(%2)").arg(column.name).arg(row))
-                             ->accessibleName());
+            names.insert(form->control(ui::rowControlName(column, row))->accessibleName());
     for (const char* panel : {"Text6", "Text7", "Text8"})
         names.insert(form->control(panel)->accessibleName());
     EXPECT_EQ(names.size(), 6 * 30 + 3);
     EXPECT_EQ(field(Field::StartDate, 0)->accessibleName(), "Начало периода, строка 1");
+}
+
+// A table that names a control the window lacks stops the program at once
+// instead of handing out a null.
+TEST_F(MainFormTest, AnUnknownControlNameStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(form->control("Text9"), "No control named Text9");
+    EXPECT_DEATH(form->rowControl("Text9", 0), "No row column named Text9");
+    EXPECT_DEATH(form->menuItem("Raschot"), "No menu item named Raschot");
 }
 
 class StartPositionTest : public MainFormTest {

@@ -130,7 +130,7 @@ TEST_P(PrintWindowTest, PrintsTheLayoutOfTheModeOnTheDefaultPrinter) {
     form->sheet().setText(Field::EndDate, 0, u"04.05.2006");
     form->sheet().setText(Field::PreferentialResult, 0, u"03-03-03");
 
-    if (QAction* item = form->menuItem(c.start))
+    if (auto* item = form->findChild<QAction*>(QLatin1String(c.start)))
         item->trigger();
     else
         static_cast<QPushButton*>(form->control(c.start))->click();

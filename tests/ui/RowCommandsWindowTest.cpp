@@ -54,6 +54,34 @@ TEST_F(RowCommandsWindowTest, NewWorksheetHidesTheTotalsAndResetsTheCaption) {
     EXPECT_EQ(QApplication::focusWidget(), field(Field::StartDate, 0));
 }
 
+// Every row and heading of period entry goes and comes back; the intervals
+// are typed into in interval entry only.
+TEST_F(RowCommandsWindowTest, TheInputModesShowTheirOwnControls) {
+    const auto expectMode = [this](bool period) {
+        for (const char* name : {"Label1", "Label2", "Label3", "Label9(0)", "Label9(1)", "Text7"})
+            EXPECT_EQ(form->control(name)->isVisible(), period) << name;
+        EXPECT_TRUE(form->control("Text8")->isVisible());
+        for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+            for (const char* column : {"Text1", "Text2", "Text3", "Text5", "Label5"})
+                EXPECT_EQ(form->rowControl(column, row)->isVisible(), period) << column << row;
+            EXPECT_EQ(field(Field::PreferentialResult, row)->isReadOnly(), period) << row;
+            EXPECT_EQ(field(Field::PreferentialResult, row)->focusPolicy(),
+                      period ? Qt::ClickFocus : Qt::StrongFocus)
+                << row;
+        }
+        for (const char* item : {"Raschet", "SaveFile", "OpenFile"})
+            EXPECT_EQ(form->menuItem(item)->isEnabled(), period) << item;
+        EXPECT_EQ(form->menuItem("SelPeriod")->isChecked(), period);
+        EXPECT_EQ(form->menuItem("SelInterval")->isChecked(), !period);
+    };
+    type(Field::StartDate, 0, "01.01.2000");
+    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
+    expectMode(false);
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));
+    expectMode(true);
+}
+
 TEST_F(RowCommandsWindowTest, IntervalEntryThroughTheKeyboard) {
     QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
     EXPECT_TRUE(form->menuItem("SelInterval")->isChecked());

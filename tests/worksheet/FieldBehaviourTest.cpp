@@ -11,7 +11,7 @@ namespace {
 class FieldBehaviourTest : public BehaviourFixture {};
 
 TEST_F(FieldBehaviourTest, CompleteDatesMoveTheFocusAndCalculateTheRow) {
-    view.moveFocus(Field::StartDate, 3);
+    view.setFocus(Field::StartDate, 3);
     view.typeKeys(u"01.01.2000");
     EXPECT_TRUE(focusIs(Field::EndDate, 3));
     view.typeKeys(u"01.07.2000");
@@ -25,15 +25,15 @@ TEST_F(FieldBehaviourTest, CompleteDatesMoveTheFocusAndCalculateTheRow) {
 }
 
 TEST_F(FieldBehaviourTest, RowTwentyNineKeepsTheFocusAfterItsEndDateAndCoefficient) {
-    view.moveFocus(Field::EndDate, 28);
+    view.setFocus(Field::EndDate, 28);
     view.typeKeys(u"01.01.2001");
     EXPECT_TRUE(focusIs(Field::StartDate, 29)); // the last row still gets it
-    view.moveFocus(Field::StartDate, 29);
+    view.setFocus(Field::StartDate, 29);
     view.typeKeys(u"01.01.2000");
     EXPECT_TRUE(focusIs(Field::EndDate, 29));
     view.typeKeys(u"01.01.2001");
     EXPECT_TRUE(focusIs(Field::EndDate, 29));
-    view.moveFocus(Field::Coefficient, 29);
+    view.setFocus(Field::Coefficient, 29);
     view.typeOver(u"1.25");
     EXPECT_TRUE(focusIs(Field::Coefficient, 29));
     EXPECT_EQ(utf8(sheet.row(29).preferentialResult), "01-03-00");
@@ -43,7 +43,7 @@ TEST_F(FieldBehaviourTest, TypingACoefficientRecalculatesAfterEveryKeystroke) {
     sheet.setText(Field::StartDate, 2, u"01.01.2000");
     sheet.setText(Field::EndDate, 2, u"01.01.2001");
     EXPECT_EQ(utf8(sheet.row(2).coefficient), "1"); // filled in when the end date was left
-    view.moveFocus(Field::Coefficient, 2);
+    view.setFocus(Field::Coefficient, 2);
     const std::pair<const char16_t*, const char*> keys[] = {
         {u"1", "01-00-00"}, {u".", "01-00-00"}, {u"2", "01-02-12"}, {u"5", "01-03-00"}};
     view.typeOver(keys[0].first);
@@ -61,7 +61,7 @@ TEST_F(FieldBehaviourTest, ShortcutCharactersWriteTodayAndRecalculateEverything)
         sheet.setText(Field::StartDate, 3, u"");
         sheet.setText(Field::StartDate, 0, u"01.01.2000");
         sheet.setText(Field::EndDate, 0, u"01.01.2001"); // calculated only by the pass
-        view.moveFocus(Field::StartDate, 3);
+        view.setFocus(Field::StartDate, 3);
         view.typeKeys(keys);
         EXPECT_EQ(utf8(sheet.row(3).startDate), "19.12.2026");
         EXPECT_TRUE(focusIs(Field::EndDate, 3));
@@ -70,13 +70,13 @@ TEST_F(FieldBehaviourTest, ShortcutCharactersWriteTodayAndRecalculateEverything)
 }
 
 TEST_F(FieldBehaviourTest, LatinBIsNoShortcut) {
-    view.moveFocus(Field::StartDate, 0);
+    view.setFocus(Field::StartDate, 0);
     view.typeKeys(u"B");
     EXPECT_EQ(utf8(sheet.row(0).startDate), "B");
 }
 
 TEST_F(FieldBehaviourTest, ShortcutInAnEndDateMovesOnToTheNextRow) {
-    view.moveFocus(Field::StartDate, 3);
+    view.setFocus(Field::StartDate, 3);
     view.typeKeys(u"01.01.2026");
     view.typeKeys(u"d");
     EXPECT_EQ(utf8(sheet.row(3).endDate), "19.12.2026");
@@ -85,8 +85,8 @@ TEST_F(FieldBehaviourTest, ShortcutInAnEndDateMovesOnToTheNextRow) {
 }
 
 TEST_F(FieldBehaviourTest, CurrentDateCommandWritesTheLastDateFieldOfTheCurrentRow) {
-    view.moveFocus(Field::EndDate, 4);
-    view.moveFocus(Field::Coefficient, 5);
+    view.setFocus(Field::EndDate, 4);
+    view.setFocus(Field::Coefficient, 5);
     behaviour.currentDateCommand();
     EXPECT_EQ(utf8(sheet.row(5).endDate), "19.12.2026");
     EXPECT_TRUE(sheet.row(4).endDate.empty());
@@ -105,24 +105,24 @@ TEST_F(FieldBehaviourTest, CurrentDateCommandBeforeAnyDateFieldOnlyRecalculates)
 }
 
 TEST_F(FieldBehaviourTest, ResultFieldsSetTheCurrentRowButNotTheDateField) {
-    view.moveFocus(Field::StartDate, 1);
-    view.moveFocus(Field::CalendarResult, 8);
+    view.setFocus(Field::StartDate, 1);
+    view.setFocus(Field::CalendarResult, 8);
     EXPECT_EQ(behaviour.currentRow(), 8);
     EXPECT_EQ(behaviour.currentDateField(), worksheet::DateField::Start);
-    view.moveFocus(Field::PreferentialResult, 9);
+    view.setFocus(Field::PreferentialResult, 9);
     EXPECT_EQ(behaviour.currentRow(), 9);
 }
 
 TEST_F(FieldBehaviourTest, LeavingAPreferentialResultRefreshesOnlyTheTotal) {
     sheet.setText(Field::PreferentialResult, 6, u"05-00-00");
-    view.moveFocus(Field::PreferentialResult, 6);
-    view.moveFocus(Field::PreferentialResult, 7);
+    view.setFocus(Field::PreferentialResult, 6);
+    view.setFocus(Field::PreferentialResult, 7);
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "05 лет           00 месяцев  00 дней");
     EXPECT_TRUE(sheet.calendarTotal().empty());
 }
 
 TEST_F(FieldBehaviourTest, ReversedPeriodTypedInShowsEveryMessage) {
-    view.moveFocus(Field::StartDate, 0);
+    view.setFocus(Field::StartDate, 0);
     view.typeKeys(u"15.03.2000");
     view.typeKeys(u"14.03.2000");
     // The end date's focus loss calculates the row with the coefficient
@@ -133,11 +133,11 @@ TEST_F(FieldBehaviourTest, ReversedPeriodTypedInShowsEveryMessage) {
 
 // Nine characters, ten UTF-16 units: not yet a date, so no move and no box.
 TEST_F(FieldBehaviourTest, AnEndDateOfNineCharactersIsIncompleteWhateverTheirWidth) {
-    view.moveFocus(Field::StartDate, 0);
+    view.setFocus(Field::StartDate, 0);
     view.typeKeys(u"01.01.2000");
     view.typeKeys(u"01.01.20\U0001F600");
     EXPECT_TRUE(focusIs(Field::EndDate, 0));
-    view.moveFocus(Field::Coefficient, 0);
+    view.setFocus(Field::Coefficient, 0);
     EXPECT_EQ(view.periodErrors, 0);
     EXPECT_TRUE(sheet.row(0).calendarResult.empty());
     EXPECT_TRUE(sheet.row(0).preferentialResult.empty());
@@ -158,18 +158,19 @@ TEST_F(FieldBehaviourTest, NoteMarkersFollowTheNotesOnARefreshAndAFullRecalculat
 // The calculation writes the totals in either mode; only period entry shows
 // them as a group, interval entry keeps its own total in view.
 TEST_F(FieldBehaviourTest, WrittenTotalsShowTheTotalsGroupInPeriodEntryOnly) {
+    view.setTotalsGroupVisible(false); // as the window starts
     view.current.inputMode = model::InputMode::Interval;
-    view.moveFocus(Field::PreferentialResult, 0);
+    view.setFocus(Field::PreferentialResult, 0);
     view.typeKeys(u"05-00-00");
-    view.moveFocus(Field::PreferentialResult, 1);
+    view.setFocus(Field::PreferentialResult, 1);
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "05 лет           00 месяцев  00 дней");
-    EXPECT_FALSE(view.totalsGroupShown());
+    EXPECT_FALSE(view.totalsGroupVisible());
 
     view.current.inputMode = model::InputMode::Period;
-    view.moveFocus(Field::StartDate, 2);
+    view.setFocus(Field::StartDate, 2);
     view.typeKeys(u"01.01.2000");
     view.typeKeys(u"01.07.2000");
-    EXPECT_TRUE(view.totalsGroupShown());
+    EXPECT_TRUE(view.totalsGroupVisible());
 }
 
 } // namespace

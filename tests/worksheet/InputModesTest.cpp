@@ -12,33 +12,29 @@ namespace {
 class InputModesTest : public BehaviourFixture {
 protected:
     void typeResult(int row, const char16_t* text) {
-        view.moveFocus(Field::PreferentialResult, row);
+        view.setFocus(Field::PreferentialResult, row);
         view.typeKeys(text);
     }
 
     worksheet::InputModes modes{sheet, behaviour.calculation(), view};
 };
 
-TEST_F(InputModesTest, IntervalEntryHidesThePeriodFieldsAndDisablesTheFileItems) {
+TEST_F(InputModesTest, IntervalEntryHidesThePeriodFieldsAndDisablesTheFileCommands) {
     modes.SelInterval_Click();
     EXPECT_EQ(view.current.inputMode, model::InputMode::Interval);
-    EXPECT_TRUE(view.isVisible("Text8"));
-    for (const char* name : {"Label1", "Label2", "Label3", "Label9(0)", "Label9(1)", "Text7",
-                             "Text1(0)", "Text2(15)", "Text3(29)", "Text5(7)", "Label5(29)"})
-        EXPECT_FALSE(view.isVisible(name)) << name;
-    for (const char* item : {"Raschet", "SaveFile", "OpenFile"})
-        EXPECT_FALSE(view.isEnabled(item)) << item;
-    EXPECT_EQ(view.editableResults.size(), 30u);
+    EXPECT_FALSE(view.periodEntryShown());
+    EXPECT_FALSE(view.fileCommandsEnabled());
 }
 
 TEST_F(InputModesTest, TypedIntervalsAddUpWhenTheFieldIsLeft) {
+    view.setTotalsGroupVisible(false); // as the window starts
     modes.SelInterval_Click();
     typeResult(0, u"05-00-00");
     typeResult(1, u"03-06-20");
     typeResult(2, u"12-5-7");
-    view.moveFocus(Field::PreferentialResult, 3);
+    view.setFocus(Field::PreferentialResult, 3);
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "20 лет           11 месяцев  20 дней");
-    EXPECT_FALSE(view.isVisible("Text7"));
+    EXPECT_FALSE(view.totalsGroupVisible());
 }
 
 TEST_F(InputModesTest, BackToPeriodEntryDiscardsTypedValuesAndRecalculates) {
@@ -47,17 +43,14 @@ TEST_F(InputModesTest, BackToPeriodEntryDiscardsTypedValuesAndRecalculates) {
     modes.SelInterval_Click();
     typeResult(0, u"09-00-00");
     typeResult(1, u"05-00-00");
-    view.moveFocus(Field::PreferentialResult, 2);
+    view.setFocus(Field::PreferentialResult, 2);
     modes.SelPeriod_Click();
     EXPECT_EQ(view.current.inputMode, model::InputMode::Period);
     EXPECT_EQ(utf8(sheet.row(0).preferentialResult), "01-00-00");
     EXPECT_TRUE(sheet.row(1).preferentialResult.empty());
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "01 лет           00 месяцев  00 дней");
-    for (const char* item : {"Raschet", "SaveFile", "OpenFile"})
-        EXPECT_TRUE(view.isEnabled(item)) << item;
-    for (const char* name : {"Label1", "Text7", "Text1(0)", "Text5(7)", "Label5(29)"})
-        EXPECT_TRUE(view.isVisible(name)) << name;
-    EXPECT_TRUE(view.editableResults.empty());
+    EXPECT_TRUE(view.fileCommandsEnabled());
+    EXPECT_TRUE(view.periodEntryShown());
 }
 
 TEST_F(InputModesTest, PeriodEntryAgainRecomputesTheSameResults) {

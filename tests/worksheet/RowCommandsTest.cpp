@@ -109,7 +109,7 @@ TEST_F(RowCommandsTest, MovedValidRowsShowNoPeriodError) {
         commands.newWorksheet();
         for (int i = 0; i < 5; ++i) {
             const auto& [start, end] = periods[c.latestFirst ? 4 - i : i];
-            view.moveFocus(Field::StartDate, i);
+            view.setFocus(Field::StartDate, i);
             view.typeKeys(start);
             view.typeKeys(end);
         }
@@ -117,7 +117,7 @@ TEST_F(RowCommandsTest, MovedValidRowsShowNoPeriodError) {
         for (int i = 0; i < 6; ++i)
             before.push_back(sheet.row(i));
         const model::Text calendarTotal = sheet.calendarTotal();
-        view.moveFocus(Field::StartDate, 2);
+        view.setFocus(Field::StartDate, 2);
         view.periodErrors = 0;
         (commands.*c.command)();
         EXPECT_EQ(view.periodErrors, 0);
@@ -138,7 +138,7 @@ TEST_F(RowCommandsTest, MovedValidRowsShowNoPeriodError) {
 TEST_F(RowCommandsTest, AMovedReversedRowShowsItsMessagesOnce) {
     fill(5);
     sheet.setText(Field::StartDate, 3, u"01.01.2010");
-    view.moveFocus(Field::StartDate, 1);
+    view.setFocus(Field::StartDate, 1);
     view.periodErrors = 0;
     commands.deleteRow();
     EXPECT_EQ(view.periodErrors, 2);
@@ -158,19 +158,18 @@ TEST_F(RowCommandsTest, NewWorksheetEmptiesEverythingAndHidesTheTotals) {
         EXPECT_FALSE(view.markers[static_cast<std::size_t>(i)]);
     }
     EXPECT_TRUE(sheet.employeeName().empty());
-    for (const char* name : {"Text8", "Text7", "label6", "Label9(0)", "Label9(1)"})
-        EXPECT_FALSE(view.isVisible(name)) << name;
+    EXPECT_FALSE(view.totalsGroupVisible());
     EXPECT_EQ(utf8(view.caption), "Тарвелин");
     EXPECT_TRUE(focusIs(Field::StartDate, 0));
 }
 
 TEST_F(RowCommandsTest, NewWorksheetInIntervalEntryPutsTheFocusOnTheFirstInterval) {
     fill(2);
-    view.moveFocus(Field::Coefficient, 1);
+    view.setFocus(Field::Coefficient, 1);
     view.current.inputMode = model::InputMode::Interval;
     commands.newWorksheet();
     EXPECT_TRUE(focusIs(Field::PreferentialResult, 0));
-    EXPECT_FALSE(view.isVisible("Text8"));
+    EXPECT_FALSE(view.totalsGroupVisible());
 }
 
 } // namespace
