@@ -412,8 +412,8 @@ void MainForm::connectHandlers() {
                 if (fileCommands_->OpenFile_Click())
                     unsavedChanges_->markSaved();
             }));
-    onClick("Undo", [this] { history_.stack().undo(); });
-    onClick("Redo", [this] { history_.stack().redo(); });
+    onClick("Undo", [this] { history_.undo(); });
+    onClick("Redo", [this] { history_.redo(); });
     menuItem("Undo")->setEnabled(false);
     menuItem("Redo")->setEnabled(false);
     connect(&history_.stack(), &QUndoStack::canUndoChanged, menuItem("Undo"), &QAction::setEnabled);

@@ -40,12 +40,35 @@ bool WorksheetState::shown(const char* control) const {
     return false;
 }
 
-void WorksheetHistory::record(const std::function<void()>& command) {
-    WorksheetState before = capture_();
-    command();
-    WorksheetState after = capture_();
+void WorksheetHistory::push(WorksheetState before, WorksheetState after) {
     if (before != after)
         stack_.push(new CommandStep(std::move(before), std::move(after), restore_));
+}
+
+WorksheetState WorksheetHistory::keepTyping() {
+    WorksheetState now = capture_();
+    if (settled_)
+        push(*std::exchange(settled_, std::nullopt), now);
+    return now;
+}
+
+void WorksheetHistory::record(const std::function<void()>& command) {
+    WorksheetState before = keepTyping();
+    command();
+    settled_ = capture_();
+    push(std::move(before), *settled_);
+}
+
+void WorksheetHistory::undo() {
+    keepTyping();
+    stack_.undo();
+    settled_ = capture_();
+}
+
+void WorksheetHistory::redo() {
+    keepTyping();
+    stack_.redo();
+    settled_ = capture_();
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace ui {
@@ -31,7 +32,9 @@ struct WorksheetState {
 // Text8, label6, Text7, Label9(0) and Label9(1).
 std::span<const char* const> totalsGroup();
 
-// The undo and redo of the whole-worksheet commands, one step each.
+// The undo and redo of the whole-worksheet commands, one step each. What was
+// typed since the last command, undo or redo becomes a step of its own when
+// the next one comes, so that undoing a command never throws it away.
 class WorksheetHistory {
 public:
     using Capture = std::function<WorksheetState()>;
@@ -43,13 +46,21 @@ public:
     // Runs the command at once, as ever, and keeps the worksheet before and
     // after it; a command that changed nothing leaves no step.
     void record(const std::function<void()>& command);
+    void undo();
+    void redo();
 
     QUndoStack& stack() { return stack_; }
 
 private:
+    // Keeps the typing since the worksheet was last settled; returns the state now.
+    WorksheetState keepTyping();
+    void push(WorksheetState before, WorksheetState after);
+
     Capture capture_;
     Restore restore_;
     QUndoStack stack_;
+    // The worksheet as the last command, undo or redo left it.
+    std::optional<WorksheetState> settled_;
 };
 
 } // namespace ui

@@ -158,6 +158,33 @@ TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
     EXPECT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
 }
 
+// Typing after a command is a step of its own: undoing the command never
+// takes away what was typed since without a way back.
+TEST_F(UndoWindowTest, WhatWasTypedAfterACommandIsUndoneFirstAndNotLost) {
+    typeRow(0, "01.01.2000", "01.07.2000");
+    field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
+    form->menuItem("AddStr")->trigger();
+    const Seen inserted = seen();
+    typeRow(0, "01.01.1990", "01.01.1991");
+    typeRow(2, "01.01.2005", "01.01.2006");
+    const Seen typed = seen();
+
+    form->menuItem("Undo")->trigger();
+    EXPECT_EQ(seen(), inserted);
+    form->menuItem("Undo")->trigger();
+    EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
+    form->menuItem("Redo")->trigger();
+    form->menuItem("Redo")->trigger();
+    EXPECT_EQ(seen(), typed);
+
+    // Typing after an undo ends the way forward, as in any editor.
+    form->menuItem("Undo")->trigger();
+    typeRow(5, "01.01.2010", "01.01.2011");
+    form->menuItem("Redo")->trigger();
+    EXPECT_EQ(field(Field::StartDate, 5)->text(), "01.01.2010");
+    EXPECT_TRUE(field(Field::StartDate, 2)->text().isEmpty());
+}
+
 TEST_F(UndoWindowTest, UndoingToTheSavedWorksheetClearsTheMark) {
     typeRow(0, "01.01.2000", "01.07.2000");
     typeRow(1, "01.01.2001", "01.07.2001");
