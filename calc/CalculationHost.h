@@ -5,14 +5,7 @@
 
 namespace calc {
 
-// The options the calculation reads, taken at the moment they are needed.
-struct Options {
-    model::EnterpriseType enterpriseType = model::EnterpriseType::Civil;
-    bool dayout = false;
-    bool kof05 = false;
-    model::InputMode inputMode = model::InputMode::Period;
-    model::UiLanguage language = model::UiLanguage::Russian;
-};
+using Options = model::Options;
 
 // What the calculation needs from the window around it.
 class CalculationHost {

@@ -54,6 +54,13 @@ constexpr Caption captions[] = {
     {Target::MenuItem, "Redo", u"Повторить", u"Повторити"},
 };
 
+constexpr TypeCaption typeCaptions[] = {
+    {"MainForm", u"Расчет стажа работы", u"Тарвелон"},
+    {"label6", u"Итого стаж работы -", u"Итого выслуга лет -"},
+    {"Label9(0)", u"календарный", u"календарная"},
+    {"Label9(1)", u"льготный", u"льготная"},
+};
+
 struct PhraseTexts {
     Phrase which;
     const char16_t* russian;
@@ -91,6 +98,10 @@ static_assert(inPhraseOrder(), "phrase() finds a text by its position");
 
 std::span<const Caption> captionTable() {
     return captions;
+}
+
+std::span<const TypeCaption> enterpriseTypeCaptions() {
+    return typeCaptions;
 }
 
 const char16_t* phrase(Phrase which, model::UiLanguage language) {

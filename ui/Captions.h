@@ -29,6 +29,16 @@ struct Caption {
 // "Ведення iнтервалів", "днів" and "Пільговий".
 std::span<const Caption> captionTable();
 
+// The captions that name the enterprise type, Russian in either interface
+// language; the language's own set replaces them when it is applied.
+struct TypeCaption {
+    const char* name;
+    const char16_t* civil;
+    const char16_t* force;
+};
+
+std::span<const TypeCaption> enterpriseTypeCaptions();
+
 // Texts that are no caption of a control: questions, marks and messages.
 enum class Phrase {
     OverlapsWithRow, // %1: the other row's number as the clerk counts rows

@@ -5,7 +5,6 @@
 #include "MainForm.h"
 #include "NoteMarker.h"
 #include "QtTranslation.h"
-#include "StoredNumber.h"
 
 #include <QAction>
 
@@ -98,8 +97,7 @@ void applyLanguage(MainForm& form, UiLanguage language) {
     for (const Caption& caption : captionTable())
         if (caption.target == Target::Window)
             setText(form, caption, language);
-    form.menuItem("Russian")->setChecked(language == UiLanguage::Russian);
-    form.menuItem("Ukraine")->setChecked(language == UiLanguage::Ukrainian);
+    form.optionMarks().markLanguage(language);
     useQtTranslation(language);
     for (const Caption& caption : captionTable())
         if (caption.target != Target::Window)
@@ -107,12 +105,11 @@ void applyLanguage(MainForm& form, UiLanguage language) {
     setSpokenTexts(form, language);
     // The reset leaves totals that contradict the rows, and the report prints
     // them: once totals are shown in period entry, write them again at once.
-    if (!form.menuItem("SelInterval")->isChecked() && !form.panel(Panel::CalendarTotal)->isHidden())
+    if (form.optionMarks().options().inputMode == model::InputMode::Period &&
+        !form.panel(Panel::CalendarTotal)->isHidden())
         form.behaviour().calculation().refreshTotals();
     form.refreshOverlapMarks();
-    form.settings().write(QStringLiteral("Lang"), language == UiLanguage::Ukrainian
-                                                      ? QStringLiteral("1")
-                                                      : QStringLiteral("0"));
+    form.optionMarks().storeLanguage(language);
 }
 
 QString noteTitle(UiLanguage language, int row) {
@@ -133,14 +130,8 @@ void Ukraine_Click(MainForm& form) {
 }
 
 void restoreLanguage(MainForm& form) {
-    const std::optional<QString> stored = form.settings().read(QStringLiteral("Lang"));
-    if (!stored)
-        return;
-    const std::optional<model::Number> number = storedNumber(*stored);
-    if (!number || *number == 1)
-        Ukraine_Click(form);
-    if (!number || *number == 0)
-        Russian_Click(form);
+    form.optionMarks().restoreLanguage(
+        [&form](UiLanguage language) { applyLanguage(form, language); });
 }
 
 } // namespace ui

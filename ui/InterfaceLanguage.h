@@ -20,9 +20,7 @@ QString captionText(const char* name, model::UiLanguage language);
 void Russian_Click(MainForm& form);
 void Ukraine_Click(MainForm& form);
 
-// The load step: "1" gives Ukrainian and "0" Russian. A text that is no number
-// takes both steps and ends Russian, as on a first start; any other number
-// takes neither and leaves the window as it is.
+// The load step: the stored language, applied as its menu item would.
 void restoreLanguage(MainForm& form);
 
 // What a screen reader says of the row fields and note markers, and the date

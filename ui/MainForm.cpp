@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "Composition.h"
+#include "ControlText.h"
 #include "FieldInputRule.h"
 #include "FieldUndoFirst.h"
 #include "HelpMenu.h"
@@ -9,11 +10,11 @@
 #include "LayoutTables.h"
 #include "LineBreaks.h"
 #include "NoteMarker.h"
-#include "OptionMenu.h"
 #include "PrintCommand.h"
 #include "RowLineEdit.h"
 #include "ScreenLayouts.h"
 #include "ScreenPlacement.h"
+#include "SettingsKeys.h"
 #include "TextBoxKeys.h"
 #include "model/DateText.h"
 
@@ -70,6 +71,12 @@ MainForm::MainForm(Environment environment)
     setCentralWidget(scrollArea_);
     buildMenus();
     checkTableNames();
+    optionMarks_ = std::make_unique<OptionMarks>(
+        OptionMarks::Marks{menuItem("dayout"), menuItem("kof05"), menuItem("gragd"),
+                           menuItem("Sila"), menuItem("SelInterval"), menuItem("Russian"),
+                           menuItem("Ukraine")},
+        environment_.settings,
+        [this](model::EnterpriseType type) { showEnterpriseTypeTexts(type); });
     chainTabOrder();
     setSpokenTexts(*this, model::UiLanguage::Russian);
 
@@ -423,10 +430,10 @@ void MainForm::connectHandlers() {
         if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field))
             field->installEventFilter(fieldUndoFirst);
     onClick("StartPrint", [this] { StartPrint_Click(); });
-    onClick("dayout", [this] { dayout_Click(*this); });
-    onClick("kof05", [this] { kof05_Click(*this); });
-    onClick("gragd", [this] { gragd_Click(*this); });
-    onClick("Sila", [this] { Sila_Click(*this); });
+    onClick("dayout", [this] { optionMarks_->dayout_Click(); });
+    onClick("kof05", [this] { optionMarks_->kof05_Click(); });
+    onClick("gragd", [this] { optionMarks_->gragd_Click(); });
+    onClick("Sila", [this] { optionMarks_->Sila_Click(); });
     onClick("Russian", recorded([this] { Russian_Click(*this); }));
     onClick("Ukraine", recorded([this] { Ukraine_Click(*this); }));
     onClick("monit640", [this] { monit640_Click(*this); });
@@ -434,7 +441,8 @@ void MainForm::connectHandlers() {
     onClick("MyContestHelp", [] { MyContestHelp_Click(); });
     onClick("HelpOnline", [this] { HelpOnline_Click(environment_.addresses); });
     onClick("MyAbout", [this] {
-        MyAbout_Click(this, enterpriseType_, options().language, environment_.addresses);
+        const model::Options o = options();
+        MyAbout_Click(this, o.enterpriseType, o.language, environment_.addresses);
     });
     connect(static_cast<QPushButton*>(panel(Panel::InsertButton)), &QPushButton::clicked, this,
             insertRow);
@@ -465,16 +473,15 @@ void MainForm::mirrorToWidget(Field field, int row) {
     mirroring_ = false;
 }
 
-calc::Options MainForm::options() const {
-    calc::Options o;
-    o.enterpriseType = enterpriseType_;
-    o.dayout = menuItem("dayout")->isChecked();
-    o.kof05 = menuItem("kof05")->isChecked();
-    o.inputMode = menuItem("SelInterval")->isChecked() ? model::InputMode::Interval
-                                                       : model::InputMode::Period;
-    o.language = menuItem("Ukraine")->isChecked() ? model::UiLanguage::Ukrainian
-                                                  : model::UiLanguage::Russian;
-    return o;
+model::Options MainForm::options() const {
+    return optionMarks_->options();
+}
+
+void MainForm::showEnterpriseTypeTexts(model::EnterpriseType type) {
+    for (const TypeCaption& caption : enterpriseTypeCaptions())
+        setControlText(*this, caption.name,
+                       QString::fromUtf16(type == model::EnterpriseType::Civil ? caption.civil
+                                                                               : caption.force));
 }
 
 void MainForm::setFocus(Field field, int row) {
@@ -583,12 +590,12 @@ void MainForm::Form_Load() {
     restoreWindowPosition();
     if (environment_.screenPixels.width() < narrowScreenLimit)
         setOuterHeight(narrowScreenOuterHeight);
-    restoreDayout(*this);
-    restoreKof05(*this);
-    const std::optional<QString> enterpriseType = readEnterpriseType(*this);
+    optionMarks_->restoreDayout();
+    optionMarks_->restoreKof05();
+    const std::optional<QString> enterpriseType = optionMarks_->readEnterpriseType();
     static_cast<QPushButton*>(panel(Panel::DateButton))
         ->setText(QString::fromStdU16String(today()));
-    applyEnterpriseType(*this, enterpriseType);
+    optionMarks_->applyEnterpriseType(enterpriseType);
     restoreLanguage(*this);
     // The steps above have read and written all they could; the clerk hears of
     // what went wrong once, before working with defaults in its place.
@@ -659,8 +666,8 @@ bool MainForm::event(QEvent* event) {
 }
 
 void MainForm::restoreWindowPosition() {
-    const int left = readTwips(environment_.settings.read("YPol", "0"));
-    const int top = readTwips(environment_.settings.read("XPol", "1110"));
+    const int left = readTwips(readSetting(environment_.settings, SettingsKey::YPol));
+    const int top = readTwips(readSetting(environment_.settings, SettingsKey::XPol));
     move(twips_.toPixels(left), twips_.toPixels(top));
     placeWindow();
 }
@@ -669,8 +676,8 @@ void MainForm::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
-    environment_.settings.write("XPol", QString::number(twips_.fromPixels(y())));
-    environment_.settings.write("YPol", QString::number(twips_.fromPixels(x())));
+    writeSetting(environment_.settings, SettingsKey::XPol, QString::number(twips_.fromPixels(y())));
+    writeSetting(environment_.settings, SettingsKey::YPol, QString::number(twips_.fromPixels(x())));
 }
 
 WorksheetState MainForm::captureState() const {
@@ -680,7 +687,7 @@ WorksheetState MainForm::captureState() const {
     state.employeeName = sheet_.employeeName();
     state.calendarTotal = sheet_.calendarTotal();
     state.preferentialTotal = sheet_.preferentialTotal();
-    const calc::Options o = options();
+    const model::Options o = options();
     state.inputMode = o.inputMode;
     for (std::size_t k = 0; k < totalsGroup().size(); ++k)
         state.totalsShown[k] = !control(totalsGroup()[k])->isHidden();
@@ -765,7 +772,7 @@ void MainForm::Command3_Click() {
 }
 
 void MainForm::StartPrint_Click() {
-    const calc::Options o = options();
+    const model::Options o = options();
     printCommand_.run(sheet_, o.inputMode, o.language);
 }
 

@@ -3,6 +3,7 @@
 #include "AddressOpener.h"
 #include "Composition.h"
 #include "Dialogs.h"
+#include "OptionMarks.h"
 #include "PrintCommand.h"
 #include "SettingsStore.h"
 #include "Twips.h"
@@ -60,19 +61,12 @@ public:
 
     model::Worksheet& sheet() { return sheet_; }
     worksheet::FieldBehaviour& behaviour() { return *behaviour_; }
-    worksheet::RowCommands& rowCommands() { return *rowCommands_; }
-    worksheet::InputModes& inputModes() { return *inputModes_; }
-    files::FileCommands& fileCommands() { return *fileCommands_; }
-    worksheet::UnsavedChanges& unsavedChanges() { return *unsavedChanges_; }
     // Opens a file named on the command line as the open command would.
     void openNamedFile(const QString& path);
     WorksheetHistory& history() { return history_; }
     const Twips& twips() const { return twips_; }
-    SettingsStore& settings() const { return environment_.settings; }
-
-    // Shown by the marks of gragd and Sila, held here for the totals and the About window.
-    model::EnterpriseType enterpriseType() const { return enterpriseType_; }
-    void setEnterpriseType(model::EnterpriseType type) { enterpriseType_ = type; }
+    OptionMarks& optionMarks() { return *optionMarks_; }
+    const OptionMarks& optionMarks() const { return *optionMarks_; }
 
     // Title bar, menu bar and frame included; never larger than the screen's
     // available area.
@@ -97,19 +91,13 @@ public:
     // period entry shows them.
     void refreshOverlapMarks();
 
-    void Raschet_Click();
-    void Command3_Click();
-    void StartPrint_Click();
-    void Exit1_Click();
-    void Label5_Click(int row);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     // worksheet::View
-    calc::Options options() const override;
+    model::Options options() const override;
     void setFocus(model::Field field, int row) override;
     void showPeriodError() override;
     void setNoteMarker(int row, bool hasNote) override;
@@ -140,6 +128,13 @@ private:
     WorksheetState captureState() const;
     void restoreState(const WorksheetState& state);
     void showOverlapMarks(bool languageChanged);
+    void showEnterpriseTypeTexts(model::EnterpriseType type);
+
+    void Raschet_Click();
+    void Command3_Click();
+    void StartPrint_Click();
+    void Exit1_Click();
+    void Label5_Click(int row);
     void markOverlap(int row, std::optional<int> otherRow);
 
     Environment environment_;
@@ -155,7 +150,7 @@ private:
                               [this](const WorksheetState& state) { restoreState(state); }};
     bool mirroring_ = false;
     bool unloaded_ = false;
-    model::EnterpriseType enterpriseType_ = model::EnterpriseType::Civil;
+    std::unique_ptr<OptionMarks> optionMarks_;
     // What the window asks for until its frame is known: the outer width and
     // height in twips where they were given, else the inner size it had.
     struct Placement {

@@ -217,7 +217,7 @@ TEST_F(LanguageWindowTest, RussianAfterCivilGivesTheStandardTextsAndKeepsTheType
     EXPECT_EQ(shown("Label9(0)"), "календарная");
     EXPECT_EQ(shown("Label9(1)"), "льготная");
     EXPECT_TRUE(checked("gragd"));
-    EXPECT_EQ(form->enterpriseType(), model::EnterpriseType::Civil);
+    EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Civil);
 }
 
 TEST_F(LanguageWindowTest, OtherTextsFollowTheLanguage) {

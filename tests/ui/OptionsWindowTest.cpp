@@ -23,7 +23,7 @@ TEST_F(OptionsWindowTest, FirstStartWritesTheKeysAndLeavesBothOptionsOff) {
     EXPECT_FALSE(checked("kof05"));
     EXPECT_FALSE(checked("dayout"));
     EXPECT_TRUE(checked("Russian"));
-    EXPECT_EQ(form->enterpriseType(), EnterpriseType::Civil);
+    EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
     EXPECT_EQ(stored("TipPredpr"), "1");
     EXPECT_EQ(stored("dayout"), "0");
     EXPECT_EQ(stored("kof05"), "0");
@@ -85,7 +85,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeIsRestoredFromTipPredpr) {
         settings.values.clear();
         settings.values.insert("tippredpr", c.stored);
         start();
-        EXPECT_EQ(form->enterpriseType(), c.type);
+        EXPECT_EQ(form->optionMarks().enterpriseType(), c.type);
         EXPECT_EQ(checked("Sila"), c.type == EnterpriseType::Force);
         EXPECT_EQ(checked("gragd"), c.type == EnterpriseType::Civil);
         EXPECT_EQ(stored("TipPredpr"), c.written);
@@ -113,7 +113,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
     form->menuItem("Sila")->trigger();
     EXPECT_TRUE(checked("Sila"));
     EXPECT_FALSE(checked("gragd"));
-    EXPECT_EQ(form->enterpriseType(), EnterpriseType::Force);
+    EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Force);
     EXPECT_EQ(stored("TipPredpr"), "0");
     EXPECT_EQ(caption(), "Тарвелон");
     EXPECT_EQ(text("label6"), "Итого выслуга лет -");
@@ -123,7 +123,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
     form->menuItem("gragd")->trigger();
     EXPECT_TRUE(checked("gragd"));
     EXPECT_FALSE(checked("Sila"));
-    EXPECT_EQ(form->enterpriseType(), EnterpriseType::Civil);
+    EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
     EXPECT_EQ(stored("TipPredpr"), "1");
     EXPECT_EQ(caption(), "Расчет стажа работы");
     EXPECT_EQ(text("label6"), "Итого стаж работы -");
@@ -169,7 +169,7 @@ TEST_F(OptionsWindowTest, AFailingStoreSkipsTheRestoreSteps) {
     EXPECT_FALSE(checked("dayout"));
     EXPECT_TRUE(checked("gragd"));
     EXPECT_TRUE(checked("Russian"));
-    EXPECT_EQ(form->enterpriseType(), EnterpriseType::Civil);
+    EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
     form->menuItem("kof05")->trigger(); // the option still works for this run
     EXPECT_FALSE(checked("kof05"));
 }

@@ -197,12 +197,15 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
     EXPECT_TRUE(form->menuItem("kof05")->isChecked());
     EXPECT_TRUE(form->menuItem("dayout")->isChecked());
     EXPECT_TRUE(form->menuItem("Sila")->isChecked());
-    EXPECT_EQ(form->enterpriseType(), model::EnterpriseType::Force);
+    EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Force);
     EXPECT_TRUE(form->menuItem("Ukraine")->isChecked());
     EXPECT_EQ(form->windowHandle()->title(), QString::fromUtf16(u"Тарвелин"));
     EXPECT_TRUE(form->menuItem("Monit600")->isChecked());
     EXPECT_EQ(form->control("Text1(0)")->geometry(), form->twips().rect(240, 210, 1150, 285));
-    EXPECT_EQ(storedKeys().size(), 6); // XPol, YPol, kof05, dayout, TipPredpr, Lang
+    // Each key as the program spells it in a new file: the option writes "dayout".
+    QStringList keys = storedKeys();
+    keys.sort();
+    EXPECT_EQ(keys.join(u' ').toStdString(), "Lang TipPredpr XPol YPol dayout kof05");
 }
 
 // The window started on a damaged file shows the clerk's own settings, says
@@ -218,7 +221,7 @@ TEST_F(QtSettingsStoreTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
         form.show();
         EXPECT_TRUE(form.menuItem("Ukraine")->isChecked());
         EXPECT_TRUE(form.menuItem("Sila")->isChecked());
-        EXPECT_EQ(form.enterpriseType(), model::EnterpriseType::Force);
+        EXPECT_EQ(form.optionMarks().enterpriseType(), model::EnterpriseType::Force);
         EXPECT_TRUE(form.menuItem("kof05")->isChecked());
         EXPECT_TRUE(form.menuItem("dayout")->isChecked());
         EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::KeptAside});
