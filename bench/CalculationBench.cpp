@@ -1,5 +1,5 @@
-#include "calc/Calculation.h"
 #include "calc/Overlaps.h"
+#include "support/WiredCalculation.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -8,26 +8,8 @@ using model::Field;
 
 namespace {
 
-struct QuietHost : calc::CalculationHost {
-    calc::Options options() const override { return {}; }
-    void showPeriodError() override {}
-    void totalsRefreshed(const calc::Options&) override {}
-    void showOverlaps(const calc::Overlaps&) override {}
-};
-
 // A worksheet wired as the window wires it: a changed coefficient recalculates its row.
-struct Bench {
-    model::Worksheet sheet;
-    QuietHost host;
-    calc::Calculation calculation{sheet, host};
-
-    Bench() {
-        sheet.addObserver([this](Field f, int row) {
-            if (f == Field::Coefficient)
-                calculation.calculateRow(row);
-        });
-    }
-
+struct Bench : WiredCalculation {
     void fill(const char16_t* start, const char16_t* end, const char16_t* k) {
         for (int i = 0; i < model::Worksheet::rowCount; ++i) {
             sheet.setText(Field::StartDate, i, start);

@@ -1,7 +1,7 @@
-#include "ui/Dialogs.h"
+#include "support/MemorySettings.h"
+#include "support/ScriptedDialogs.h"
 #include "ui/MainForm.h"
 #include "ui/QtSettingsStore.h"
-#include "ui/SettingsStore.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,40 +14,8 @@
 
 namespace {
 
-struct NoSettings : ui::SettingsStore {
-    std::optional<QString> read(const QString&, const QString& fallback) const override {
-        return fallback;
-    }
-    bool write(const QString&, const QString&) override { return true; }
-};
-
-struct NoDialogs : ui::Dialogs {
-    void showPeriodError(QWidget*) override {}
-    std::optional<model::Text> editNote(QWidget*, int, const model::Text&,
-                                        model::UiLanguage) override {
-        return std::nullopt;
-    }
-    std::optional<QString> chooseSavePath(const QString&) override { return std::nullopt; }
-    std::optional<QString> chooseOpenPath(const QString&) override { return std::nullopt; }
-    Overwrite askOverwrite(const QString&) override { return Overwrite::Cancel; }
-    void showCannotSave(files::FileProblem) override {}
-    void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>&) override {}
-    void showCannotOpen(files::FileProblem) override {}
-    void showSettingsProblem(ui::SettingsProblem, const QString&) override {}
-    bool previewReport(QWidget*, const print::Report&, const QPrinterInfo&,
-                       model::UiLanguage) override {
-        return false;
-    }
-    std::optional<QString> choosePdfPath(QWidget*, const QString&) override { return std::nullopt; }
-    void showPdfWritten(QWidget*, const QString&, model::UiLanguage) override {}
-    void showPrintFailure(QWidget*, const QString&) override {}
-    UnsavedAnswer askSaveChanges(QWidget*, model::UiLanguage) override {
-        return UnsavedAnswer::Discard;
-    }
-};
-
-NoSettings settings;
-NoDialogs dialogs;
+MemorySettings settings;
+ScriptedDialogs dialogs;
 
 std::unique_ptr<ui::MainForm> loadedForm(ui::SettingsStore& store = settings) {
     auto form = std::make_unique<ui::MainForm>(
