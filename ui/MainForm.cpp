@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <algorithm>
 
 namespace ui {
 
@@ -689,8 +690,8 @@ WorksheetState MainForm::captureState() const {
     state.preferentialTotal = sheet_.preferentialTotal();
     const model::Options o = options();
     state.inputMode = o.inputMode;
-    for (std::size_t k = 0; k < totalsGroup().size(); ++k)
-        state.totalsShown[k] = !control(totalsGroup()[k])->isHidden();
+    for (const QWidget* control : totalsGroup_)
+        state.totalsShown.push_back(!control->isHidden());
     state.caption = windowTitle();
     state.language = o.language;
     return state;
@@ -718,14 +719,18 @@ void MainForm::restoreState(const WorksheetState& state) {
             sheet_.setText(Field::PreferentialResult, i, row.preferentialResult);
         }
     }
+    const auto wasShown = [&](Panel total) {
+        const auto at = std::find(totalsGroup_.begin(), totalsGroup_.end(), panel(total));
+        return state.totalsShown.at(static_cast<std::size_t>(at - totalsGroup_.begin()));
+    };
     if (!sameLanguage)
         behaviour_->calculation().refreshTotals();
-    if (sameLanguage && (intervalEntry || !state.shown("Text7")))
+    if (sameLanguage && (intervalEntry || !wasShown(Panel::CalendarTotal)))
         sheet_.setText(Field::CalendarTotal, state.calendarTotal);
-    if (sameLanguage && (intervalEntry || !state.shown("Text8")))
+    if (sameLanguage && (intervalEntry || !wasShown(Panel::PreferentialTotal)))
         sheet_.setText(Field::PreferentialTotal, state.preferentialTotal);
-    for (std::size_t k = 0; k < totalsGroup().size(); ++k)
-        control(totalsGroup()[k])->setVisible(state.totalsShown[k]);
+    for (std::size_t k = 0; k < totalsGroup_.size(); ++k)
+        totalsGroup_[k]->setVisible(state.totalsShown.at(k));
     behaviour_->refreshNoteMarkers();
     showOverlaps(calc::findOverlaps(sheet_, options().dayout));
     if (sameLanguage)

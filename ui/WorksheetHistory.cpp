@@ -4,8 +4,6 @@ namespace ui {
 
 namespace {
 
-constexpr const char* totalsGroupNames[] = {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"};
-
 // The command has run by the time the step is pushed, so the first redo,
 // which QUndoStack makes at once, has nothing to do.
 class CommandStep : public QUndoCommand {
@@ -28,17 +26,6 @@ private:
 };
 
 } // namespace
-
-std::span<const char* const> totalsGroup() {
-    return totalsGroupNames;
-}
-
-bool WorksheetState::shown(const char* control) const {
-    for (std::size_t k = 0; k < totalsShown.size(); ++k)
-        if (qstrcmp(totalsGroupNames[k], control) == 0)
-            return totalsShown[k];
-    return false;
-}
 
 void WorksheetHistory::push(WorksheetState before, WorksheetState after) {
     if (before != after)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace ui {
 
@@ -21,16 +22,12 @@ struct WorksheetState {
     model::Text calendarTotal;
     model::Text preferentialTotal;
     model::InputMode inputMode = model::InputMode::Period;
-    std::array<bool, 5> totalsShown{}; // in the order of totalsGroup()
-    bool shown(const char* control) const;
+    std::vector<bool> totalsShown; // each control of the window's totals group, in its order
     QString caption;
     model::UiLanguage language = model::UiLanguage::Russian;
 
     friend bool operator==(const WorksheetState&, const WorksheetState&) = default;
 };
-
-// Text8, label6, Text7, Label9(0) and Label9(1).
-std::span<const char* const> totalsGroup();
 
 // The undo and redo of the whole-worksheet commands, one step each. What was
 // typed since the last command, undo or redo becomes a step of its own when
