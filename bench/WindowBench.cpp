@@ -94,7 +94,7 @@ void BM_startUpWithSettingsFile(benchmark::State& state) {
     const SettingsFile& kind = settingsFiles[state.range(0)];
     state.SetLabel(kind.name);
     QTemporaryDir config;
-    const QString path = config.filePath(QStringLiteral("Тарвелон.ini"));
+    const QString path = config.filePath(QStringLiteral("settings.ini"));
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(path + QStringLiteral(".broken"));

@@ -1,22 +1,12 @@
 #include "Totals.h"
 
+#include "model/LanguageTexts.h"
+
 namespace calc {
 
 using model::Number;
 
 namespace {
-
-struct TotalWords {
-    const char16_t* years;
-    const char16_t* months;
-    const char16_t* days;
-};
-
-// The Ukrainian words keep the Latin i of the original texts; only "днів"
-// has the Cyrillic one.
-constexpr TotalWords russianWords{u" лет           ", u" месяцев  ", u" дней"};
-constexpr TotalWords ukrainianWords{u" рок\u0069в         ", u" м\u0069сяц\u0069в  ",
-                                    u" дн\u0456в"};
 
 void carryInto(Number& from, Number& into, int unit) {
     if (from < unit)
@@ -42,11 +32,10 @@ model::YmdDuration sumResults(const model::Worksheet& sheet, model::Field result
 }
 
 model::Text totalText(const model::YmdDuration& total, model::UiLanguage language) {
-    const TotalWords& words =
-        language == model::UiLanguage::Ukrainian ? ukrainianWords : russianWords;
-    return model::paddedNumberText(total.years) + words.years +
-           model::paddedNumberText(total.months) + words.months +
-           model::paddedNumberText(total.days) + words.days;
+    const model::LanguageTexts& words = model::languageTexts(language);
+    return model::paddedNumberText(total.years) + words.totalYears +
+           model::paddedNumberText(total.months) + words.totalMonths +
+           model::paddedNumberText(total.days) + words.totalDays;
 }
 
 } // namespace calc

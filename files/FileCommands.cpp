@@ -1,7 +1,7 @@
 #include "FileCommands.h"
 
 #include "WorksheetFile.h"
-#include "worksheet/RowCommands.h"
+#include "model/LanguageTexts.h"
 
 #include <QFileInfo>
 
@@ -24,7 +24,7 @@ bool existsReadable(const QString& path) {
 } // namespace
 
 void FileCommands::showPathInCaption(const QString& path) {
-    window_.setCaption(worksheet::applicationTitle(window_.language()) + u' ' +
+    window_.setCaption(model::Text(model::languageTexts(window_.language()).title) + u' ' +
                        path.toStdU16String());
 }
 

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "ProgramIcon.h"
 #include "Twips.h"
+#include "model/LanguageTexts.h"
 
 #include <QApplication>
 #include <QHash>
@@ -124,10 +125,8 @@ void restoreArrowPointer() {
 } // namespace
 
 QString aboutTitle(EnterpriseType type, UiLanguage language) {
-    if (type == EnterpriseType::Civil)
-        return QStringLiteral("Расчет стажа работы");
-    return language == UiLanguage::Russian ? QStringLiteral("Тарвелон")
-                                           : QStringLiteral("Тарвелин");
+    return QString::fromUtf16(type == EnterpriseType::Civil ? model::civilTitle
+                                                            : model::languageTexts(language).title);
 }
 
 QString versionLine() {

@@ -1,12 +1,14 @@
 #include "Captions.h"
 
+#include "model/LanguageTexts.h"
+
 namespace ui {
 
 namespace {
 
 // clang-format off
 constexpr Caption captions[] = {
-    {Target::Window, "MainForm", u"Тарвелон", u"Тарвелин"},
+    {Target::Window, "MainForm", model::russianTexts.title, model::ukrainianTexts.title},
     {Target::MenuItem, "MyFile", u"&Файл", u"&Файл"},
     {Target::MenuItem, "NewSchet", u"&Новый расчет", u"&Новий розрахунок"},
     {Target::MenuItem, "SaveFile", u"&Сохранить данные", u"&Зберегти данi"},
@@ -55,7 +57,7 @@ constexpr Caption captions[] = {
 };
 
 constexpr TypeCaption typeCaptions[] = {
-    {"MainForm", u"Расчет стажа работы", u"Тарвелон"},
+    {"MainForm", model::civilTitle, model::russianTexts.title},
     {"label6", u"Итого стаж работы -", u"Итого выслуга лет -"},
     {"Label9(0)", u"календарный", u"календарная"},
     {"Label9(1)", u"льготный", u"льготная"},

@@ -17,6 +17,7 @@
 #include "SettingsKeys.h"
 #include "TextBoxKeys.h"
 #include "model/DateText.h"
+#include "model/LanguageTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +53,7 @@ int readTwips(const std::optional<QString>& text) {
 MainForm::MainForm(Environment environment)
     : environment_(std::move(environment)), twips_(screen()->logicalDotsPerInch()) {
     setObjectName("MainForm");
-    setWindowTitle(QStringLiteral("Тарвелон"));
+    setWindowTitle(QString::fromUtf16(model::russianTexts.title));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(177, 177, 177));

@@ -2,7 +2,7 @@
 
 #include "Captions.h"
 #include "NoteEditor.h"
-#include "worksheet/RowCommands.h"
+#include "model/LanguageTexts.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -39,8 +39,7 @@ void QtDialogs::showPeriodError(QWidget* parent) {
 // Qt's own translation follows.
 Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLanguage language) {
     const auto text = [language](Phrase p) { return QString::fromUtf16(phrase(p, language)); };
-    QMessageBox box(QMessageBox::Question,
-                    QString::fromStdU16String(worksheet::applicationTitle(language)),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf16(model::languageTexts(language).title),
                     text(Phrase::SaveChanges),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.button(QMessageBox::Save)->setText(text(Phrase::SaveButton));

@@ -2,6 +2,7 @@
 
 #include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
+#include "model/LanguageTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,10 +16,11 @@ using files::FileProblem;
 
 namespace {
 
-// Where QSettings keeps the user's file of the organisation "Тарвелон".
+// Where QSettings keeps the user's file of the organisation named by the
+// Russian title.
 QString usersFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Тарвелон.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QChar(u'/') +
+           QString::fromUtf16(model::russianTexts.title) + QStringLiteral(".ini");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-// The user's settings file "Тарвелон.ini" in the configuration folder, in the
+// The user's settings file, named by the Russian title, in the configuration folder, in the
 // form QSettings gives it. Read once, leniently: a damaged line or value costs
 // that key alone, and a damaged or oversized file is kept beside it as
 // ".broken" before the first write. A file that is there but cannot be read is

@@ -1,5 +1,7 @@
 #include "RowCommands.h"
 
+#include "model/LanguageTexts.h"
+
 #include <vector>
 
 namespace worksheet {
@@ -11,10 +13,6 @@ namespace {
 constexpr int lastRow = model::Worksheet::rowCount - 1;
 
 } // namespace
-
-model::Text applicationTitle(model::UiLanguage language) {
-    return language == model::UiLanguage::Ukrainian ? u"Тарвелин" : u"Тарвелон";
-}
 
 void RowCommands::insertRow() {
     const int current = behaviour_.currentRow();
@@ -51,7 +49,7 @@ void RowCommands::newWorksheet() {
     // Only now: the recalculations of the emptied rows may have shown them.
     view_.setTotalsGroupVisible(false);
     behaviour_.refreshNoteMarkers();
-    view_.setCaption(applicationTitle(view_.options().language));
+    view_.setCaption(model::languageTexts(view_.options().language).title);
 }
 
 } // namespace worksheet

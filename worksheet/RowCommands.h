@@ -22,7 +22,4 @@ private:
     View& view_;
 };
 
-// The window's caption after a new worksheet, and the title before a file path.
-model::Text applicationTitle(model::UiLanguage language);
-
 } // namespace worksheet
