@@ -2,6 +2,8 @@
 
 #include "Captions.h"
 
+#include <string_view>
+
 namespace ui {
 
 namespace {
@@ -9,7 +11,9 @@ namespace {
 constexpr std::size_t longestName = 100; // characters before ".pdf"
 
 bool fitsAFileName(char32_t c) {
-    return c >= 0x20 && c != 0x7f && !QStringView(u"\\/:*?\"<>|").contains(QChar(c));
+    // The forbidden characters are all ASCII; a wider character never is one.
+    return c >= 0x20 && c != 0x7f &&
+           std::u32string_view(U"\\/:*?\"<>|").find(c) == std::u32string_view::npos;
 }
 
 } // namespace
