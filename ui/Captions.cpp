@@ -63,38 +63,7 @@ constexpr TypeCaption typeCaptions[] = {
     {"Label9(1)", u"льготный", u"льготная"},
 };
 
-struct PhraseTexts {
-    Phrase which;
-    const char16_t* russian;
-    const char16_t* ukrainian;
-};
-
-constexpr PhraseTexts phrases[] = {
-    {Phrase::OverlapsWithRow, u"Период пересекается со строкой %1", u"Період перетинається з рядком %1"},
-    {Phrase::SaveChanges, u"Сохранить изменения?", u"Зберегти зміни?"},
-    {Phrase::SaveButton, u"Сохранить", u"Зберегти"},
-    {Phrase::DiscardButton, u"Не сохранять", u"Не зберігати"},
-    {Phrase::CancelButton, u"Отмена", u"Скасувати"},
-    {Phrase::PrintTitle, u"Печать", u"Друк"},
-    {Phrase::ReportFileName, u"Расчет стажа.pdf", u"Розрахунок стажу.pdf"},
-    {Phrase::ReportWrittenTo, u"Отчет сохранен в файл %1", u"Звіт збережено у файл %1"},
-    {Phrase::RowWord, u"строка", u"рядок"},
-    {Phrase::NoteHasText, u"есть текст", u"є текст"},
-    {Phrase::NoteIsEmpty, u"нет текста", u"немає тексту"},
-    {Phrase::DateButtonTip, u"Вставить текущую дату", u"Вставити поточну дату"},
-    {Phrase::DateButtonDescription,
-     u"Записывает сегодняшнюю дату в поле даты, где стоял курсор, и пересчитывает все строки",
-     u"Записує сьогоднішню дату в поле дати, де стояв курсор, і перераховує всі рядки"},
-};
 // clang-format on
-
-constexpr bool inPhraseOrder() {
-    for (std::size_t i = 0; i < std::size(phrases); ++i)
-        if (static_cast<std::size_t>(phrases[i].which) != i)
-            return false;
-    return true;
-}
-static_assert(inPhraseOrder(), "phrase() finds a text by its position");
 
 } // namespace
 
@@ -104,11 +73,6 @@ std::span<const Caption> captionTable() {
 
 std::span<const TypeCaption> enterpriseTypeCaptions() {
     return typeCaptions;
-}
-
-const char16_t* phrase(Phrase which, model::UiLanguage language) {
-    const PhraseTexts& texts = phrases[static_cast<std::size_t>(which)];
-    return language == model::UiLanguage::Ukrainian ? texts.ukrainian : texts.russian;
 }
 
 } // namespace ui

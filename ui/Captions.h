@@ -39,23 +39,4 @@ struct TypeCaption {
 
 std::span<const TypeCaption> enterpriseTypeCaptions();
 
-// Texts that are no caption of a control: questions, marks and messages.
-enum class Phrase {
-    OverlapsWithRow, // %1: the other row's number as the clerk counts rows
-    SaveChanges,     // asked when the window closes with unsaved changes
-    SaveButton,
-    DiscardButton,
-    CancelButton,
-    PrintTitle,      // the preview's title and its button that prints
-    ReportFileName,  // the PDF's name when the name field holds none
-    ReportWrittenTo, // %1: where the PDF was written
-    RowWord,     // "Примечание, строка 3": spoken names and the note editor's title
-    NoteHasText, // "Примечание, строка 3, есть текст"
-    NoteIsEmpty, // "Примечание, строка 3, нет текста"
-    DateButtonTip, // tooltip of Command3
-    DateButtonDescription,
-};
-
-const char16_t* phrase(Phrase which, model::UiLanguage language);
-
 } // namespace ui

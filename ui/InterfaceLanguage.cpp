@@ -5,6 +5,7 @@
 #include "MainForm.h"
 #include "NoteMarker.h"
 #include "QtTranslation.h"
+#include "model/LanguageTexts.h"
 
 #include <QAction>
 
@@ -59,13 +60,13 @@ void setText(MainForm& form, const Caption& caption, UiLanguage language) {
     }
 }
 
-QString phraseText(Phrase which, UiLanguage language) {
-    return QString::fromUtf16(phrase(which, language));
+QString fromTable(const char16_t* text) {
+    return QString::fromUtf16(text);
 }
 
 QString rowName(const QString& heading, UiLanguage language, int row) {
     return QStringLiteral("%1, %2 %3")
-        .arg(heading, phraseText(Phrase::RowWord, language))
+        .arg(heading, fromTable(model::languageTexts(language).rowWord))
         .arg(row + 1);
 }
 
@@ -82,8 +83,9 @@ void setSpokenTexts(MainForm& form, UiLanguage language) {
         marker->setAccessibleName(noteMarkerName(language, row, marker->showsNote()));
     }
     QWidget* dateButton = form.panel(Panel::DateButton);
-    dateButton->setToolTip(phraseText(Phrase::DateButtonTip, language));
-    dateButton->setAccessibleDescription(phraseText(Phrase::DateButtonDescription, language));
+    const model::LanguageTexts& texts = model::languageTexts(language);
+    dateButton->setToolTip(fromTable(texts.dateButtonTip));
+    dateButton->setAccessibleDescription(fromTable(texts.dateButtonDescription));
 }
 
 QString captionText(const char* name, UiLanguage language) {
@@ -118,7 +120,8 @@ QString noteTitle(UiLanguage language, int row) {
 
 QString noteMarkerName(UiLanguage language, int row, bool hasNote) {
     return noteTitle(language, row) + QStringLiteral(", ") +
-           phraseText(hasNote ? Phrase::NoteHasText : Phrase::NoteIsEmpty, language);
+           fromTable(hasNote ? model::languageTexts(language).noteHasText
+                             : model::languageTexts(language).noteIsEmpty);
 }
 
 void Russian_Click(MainForm& form) {

@@ -569,7 +569,7 @@ void MainForm::markOverlap(int row, std::optional<int> otherRow) {
         marked.setColor(QPalette::Base, overlapColour);
         field->setPalette(marked);
         const QString text =
-            QString::fromUtf16(phrase(Phrase::OverlapsWithRow, language)).arg(*otherRow + 1);
+            QString::fromUtf16(model::languageTexts(language).overlapsWithRow).arg(*otherRow + 1);
         field->setToolTip(text);
         field->setAccessibleDescription(text);
     }

@@ -4,6 +4,7 @@
 #include "LineBreaks.h"
 #include "TextBoxKeys.h"
 #include "Twips.h"
+#include "model/LanguageTexts.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,9 +41,8 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
     store_->setAutoDefault(false);
     connect(store_, &QPushButton::clicked, this, &QDialog::accept);
 
-    const bool ukrainian = language == model::UiLanguage::Ukrainian;
     cancel_ =
-        new QPushButton(ukrainian ? QStringLiteral("Скасування") : QStringLiteral("Отмена"), this);
+        new QPushButton(QString::fromUtf16(model::languageTexts(language).noteCancelButton), this);
     cancel_->setObjectName("Command2");
     cancel_->setGeometry(twips.rect(2640, 2760, 1875, 375));
     cancel_->setAutoDefault(false);

@@ -1,6 +1,5 @@
 #include "QtDialogs.h"
 
-#include "Captions.h"
 #include "NoteEditor.h"
 #include "model/LanguageTexts.h"
 
@@ -38,13 +37,14 @@ void QtDialogs::showPeriodError(QWidget* parent) {
 // The buttons carry the texts of the interface language, whatever language
 // Qt's own translation follows.
 Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLanguage language) {
-    const auto text = [language](Phrase p) { return QString::fromUtf16(phrase(p, language)); };
+    const model::LanguageTexts& texts = model::languageTexts(language);
+    const auto text = [](const char16_t* t) { return QString::fromUtf16(t); };
     QMessageBox box(QMessageBox::Question, QString::fromUtf16(model::languageTexts(language).title),
-                    text(Phrase::SaveChanges),
+                    text(texts.saveChanges),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Save)->setText(text(Phrase::SaveButton));
-    box.button(QMessageBox::Discard)->setText(text(Phrase::DiscardButton));
-    box.button(QMessageBox::Cancel)->setText(text(Phrase::CancelButton));
+    box.button(QMessageBox::Save)->setText(text(texts.saveButton));
+    box.button(QMessageBox::Discard)->setText(text(texts.discardButton));
+    box.button(QMessageBox::Cancel)->setText(text(texts.cancelButton));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

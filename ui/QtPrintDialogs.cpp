@@ -1,6 +1,6 @@
-#include "Captions.h"
 #include "QtDialogs.h"
 #include "ReportPreview.h"
+#include "model/LanguageTexts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -33,8 +33,8 @@ std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent, const QString& 
 }
 
 void QtDialogs::showPdfWritten(QWidget* parent, const QString& path, model::UiLanguage language) {
-    QMessageBox::information(parent, QString::fromUtf16(phrase(Phrase::PrintTitle, language)),
-                             QString::fromUtf16(phrase(Phrase::ReportWrittenTo, language))
+    QMessageBox::information(parent, QString::fromUtf16(model::languageTexts(language).printTitle),
+                             QString::fromUtf16(model::languageTexts(language).reportWrittenTo)
                                  .arg(QDir::toNativeSeparators(path)));
 }
 

@@ -1,6 +1,6 @@
 #include "ReportFileName.h"
 
-#include "Captions.h"
+#include "model/LanguageTexts.h"
 
 #include <string_view>
 
@@ -32,7 +32,7 @@ QString reportFileName(const model::Text& employeeName, model::UiLanguage langua
     while (name.endsWith(u'.') || name.endsWith(u' '))
         name.chop(1);
     if (name.isEmpty())
-        return QString::fromUtf16(phrase(Phrase::ReportFileName, language));
+        return QString::fromUtf16(model::languageTexts(language).reportFileName);
     return name + QStringLiteral(".pdf");
 }
 

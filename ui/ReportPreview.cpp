@@ -1,6 +1,6 @@
 #include "ReportPreview.h"
 
-#include "Captions.h"
+#include "model/LanguageTexts.h"
 #include "print/ReportPainter.h"
 
 #include <QDialogButtonBox>
@@ -24,16 +24,17 @@ ReportPreview::ReportPreview(QWidget* parent, const print::Report& report,
                              const QPrinterInfo& printer, model::UiLanguage language)
     : QDialog(parent), printer_(printer, QPrinter::HighResolution),
       pages_(new QPrintPreviewWidget(&printer_, this)) {
-    const auto text = [language](Phrase p) { return QString::fromUtf16(phrase(p, language)); };
+    const model::LanguageTexts& texts = model::languageTexts(language);
+    const auto text = [](const char16_t* t) { return QString::fromUtf16(t); };
     printer_.setOutputFormat(formatFor(printer));
-    setWindowTitle(text(Phrase::PrintTitle));
+    setWindowTitle(text(texts.printTitle));
     connect(pages_, &QPrintPreviewWidget::paintRequested, this,
             [&report](QPrinter* device) { print::paintReport(report, *device); });
     pages_->setZoomMode(QPrintPreviewWidget::FitToWidth);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(text(Phrase::PrintTitle), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text(Phrase::CancelButton), QDialogButtonBox::RejectRole);
+    buttons->addButton(text(texts.printTitle), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(text(texts.cancelButton), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
