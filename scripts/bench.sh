@@ -9,3 +9,5 @@ cmake --build --preset release -j "$(nproc)"
 for bench in build/release/bench/*_bench; do
   "$bench"
 done
+# Start-up to the first shown window, as processes of their own.
+python3 bench/startup_bench.py build/release/ui/servicelength build/release/bench/bare_window
