@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Options.h"
+#include "model/LanguageTexts.h"
 
 #include <span>
 
@@ -19,14 +19,10 @@ enum class Target {
 struct Caption {
     Target target;
     const char* name;
-    const char16_t* russian;
-    const char16_t* ukrainian;
+    const char16_t* model::LanguageTexts::*text; // the caption in each language's table
 };
 
-// Every text that a language sets, in the order it sets them. The Ukrainian
-// texts use the Latin i, I and C (U+0069, U+0049, U+0043) where they are
-// written so; the Cyrillic і (U+0456) and ї (U+0457) appear only in "Опцiї",
-// "Ведення iнтервалів", "днів" and "Пільговий".
+// Every caption that a language sets, in the order it sets them.
 std::span<const Caption> captionTable();
 
 // The captions that name the enterprise type, Russian in either interface

@@ -27,8 +27,7 @@ constexpr SpokenColumn spokenColumns[] = {
 };
 
 QString textOf(const Caption& caption, UiLanguage language) {
-    return QString::fromUtf16(language == UiLanguage::Ukrainian ? caption.ukrainian
-                                                                : caption.russian);
+    return QString::fromUtf16(model::languageTexts(language).*caption.text);
 }
 
 model::Field totalField(const char* name) {
