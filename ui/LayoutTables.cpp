@@ -1,5 +1,7 @@
 #include "LayoutTables.h"
 
+#include "model/LanguageTexts.h"
+
 namespace ui {
 
 namespace {
@@ -24,8 +26,8 @@ constexpr FontChange size8{std::nullopt, 8};
 
 // clang-format off
 constexpr ControlPlace standardControls[] = {
-    {"Label1",    120,  std::nullopt, 1470, 195,  sansSerif8, u"Начало периода"},
-    {"Label2",    1800, std::nullopt, 1350, 195,  sansSerif8, u"Конец периода"},
+    {"Label1",    120,  std::nullopt, 1470, 195,  sansSerif8, model::russianTexts.label1},
+    {"Label2",    1800, std::nullopt, 1350, 195,  sansSerif8, model::russianTexts.label2},
     {"Label3",    3270, std::nullopt, 690,  195,  sansSerif8, nullptr},
     {"Label4(0)", 4080, std::nullopt, 2340, 195,  sansSerif8, nullptr},
     {"Label7",    7740, std::nullopt, 1800, 480,  size10,     nullptr},

@@ -219,7 +219,7 @@ void MainForm::buildRows(QWidget* client) {
             QWidget* widget = nullptr;
             if (column.field == Field::Note) {
                 auto* marker = new NoteMarker(client);
-                marker->setText(QStringLiteral("Примечание"));
+                marker->setText(QString::fromUtf16(model::russianTexts.label5));
                 markers_[static_cast<std::size_t>(row)] = marker;
                 marker->onClick = [this, row] { Label5_Click(row); };
                 widget = marker;
@@ -293,7 +293,7 @@ void MainForm::buildPanel(QWidget* client) {
         if (c.periodEntryOnly)
             periodEntryOnly_.push_back(widget);
     }
-    panel(Panel::Name)->setAccessibleName(QStringLiteral("Фамилия, Имя, Отчество"));
+    panel(Panel::Name)->setAccessibleName(QString::fromUtf16(model::russianTexts.label7));
     panel(Panel::CalendarTotal)->setAccessibleName(QStringLiteral("Итого календарная"));
     panel(Panel::PreferentialTotal)->setAccessibleName(QStringLiteral("Итого льготная"));
     QPalette warning = panel(Panel::OverlapWarning)->palette();

@@ -32,7 +32,7 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
     text_->setObjectName("PRIMtext");
     text_->setGeometry(twips.rect(60, 60, 4575, 2595));
     text_->setPlainText(toEditorText(note));
-    text_->setAccessibleName(QStringLiteral("Примечание"));
+    text_->setAccessibleName(QString::fromUtf16(model::russianTexts.label5));
     letTabLeave(text_);
 
     store_ = new QPushButton(QStringLiteral("Ввести"), this);
