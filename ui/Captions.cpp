@@ -58,9 +58,9 @@ constexpr Caption captions[] = {
 
 constexpr TypeCaption typeCaptions[] = {
     {"MainForm", model::civilTitle, model::russianTexts.title},
-    {"label6", u"Итого стаж работы -", u"Итого выслуга лет -"},
-    {"Label9(0)", u"календарный", u"календарная"},
-    {"Label9(1)", u"льготный", u"льготная"},
+    {"label6", u"Итого стаж работы -", model::russianTexts.label6},
+    {"Label9(0)", u"календарный", model::russianTexts.label9_0},
+    {"Label9(1)", u"льготный", model::russianTexts.label9_1},
 };
 
 // clang-format on
