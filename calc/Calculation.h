@@ -38,7 +38,7 @@ private:
     // once when it closes, from the result texts as they stand then, and the
     // overlap check runs once after them when a row calculation took part.
     struct Pass {
-        Options options;
+        model::Options options;
         bool calendarTotalDue = false;
         bool preferentialTotalDue = false;
         bool overlapsDue = false;

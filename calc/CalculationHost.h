@@ -5,19 +5,17 @@
 
 namespace calc {
 
-using Options = model::Options;
-
 // What the calculation needs from the window around it.
 class CalculationHost {
 public:
     virtual ~CalculationHost() = default;
 
-    virtual Options options() const = 0;
+    virtual model::Options options() const = 0;
     // "Ошибка!" / "Ошибка. Неверно введен период.", modal; the answer is not used.
     virtual void showPeriodError() = 0;
     // A pass has written the calendar total, the preferential total or both,
     // under the options it was run with.
-    virtual void totalsRefreshed(const Options& options) = 0;
+    virtual void totalsRefreshed(const model::Options& options) = 0;
     // Marks the rows whose periods overlap, after every calculation pass.
     virtual void showOverlaps(const Overlaps& overlaps) = 0;
 };

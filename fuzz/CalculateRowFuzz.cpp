@@ -10,10 +10,10 @@ namespace {
 using model::Field;
 
 struct QuietHost : calc::CalculationHost {
-    calc::Options chosen;
-    calc::Options options() const override { return chosen; }
+    model::Options chosen;
+    model::Options options() const override { return chosen; }
     void showPeriodError() override {}
-    void totalsRefreshed(const calc::Options&) override {}
+    void totalsRefreshed(const model::Options&) override {}
     void showOverlaps(const calc::Overlaps&) override {}
 };
 

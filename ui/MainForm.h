@@ -63,7 +63,6 @@ public:
     worksheet::FieldBehaviour& behaviour() { return *behaviour_; }
     // Opens a file named on the command line as the open command would.
     void openNamedFile(const QString& path);
-    WorksheetHistory& history() { return history_; }
     const Twips& twips() const { return twips_; }
     OptionMarks& optionMarks() { return *optionMarks_; }
     const OptionMarks& optionMarks() const { return *optionMarks_; }

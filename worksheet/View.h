@@ -13,7 +13,7 @@ public:
     virtual ~View() = default;
 
     // The options as the menu check marks show them now.
-    virtual calc::Options options() const = 0;
+    virtual model::Options options() const = 0;
     // Moves the focus to a row field. Like the toolkit, the implementation
     // reports the loss of the old field and the gain of the new one before it
     // returns.

@@ -12,9 +12,9 @@ class ViewCalculationHost final : public calc::CalculationHost {
 public:
     explicit ViewCalculationHost(View& view) : view_(view) {}
 
-    calc::Options options() const override { return view_.options(); }
+    model::Options options() const override { return view_.options(); }
     void showPeriodError() override { view_.showPeriodError(); }
-    void totalsRefreshed(const calc::Options& options) override {
+    void totalsRefreshed(const model::Options& options) override {
         if (options.inputMode == model::InputMode::Period)
             view_.setTotalsGroupVisible(true);
     }

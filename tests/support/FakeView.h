@@ -16,7 +16,7 @@ class FakeView : public worksheet::View {
 public:
     using FieldRef = std::pair<model::Field, int>;
 
-    calc::Options current;
+    model::Options current;
     model::Text todayText = u"19.12.2026";
     int periodErrors = 0;
     std::vector<bool> markers = std::vector<bool>(model::Worksheet::rowCount, false);
@@ -27,7 +27,7 @@ public:
         behaviour_ = &behaviour;
     }
 
-    calc::Options options() const override { return current; }
+    model::Options options() const override { return current; }
     void setFocus(model::Field field, int row) override {
         if (focused)
             behaviour_->focusLost(focused->first, focused->second);
