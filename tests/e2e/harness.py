@@ -374,6 +374,22 @@ class Program:
         """Presses keys such as "Return", "ctrl+o", "alt+Cyrillic_ef"."""
         desktop.xdotool("key", "--delay", "20", "--", *keys)
 
+    def key_until(self, keys, condition, what, tries=3):
+        """Presses keys until condition() holds; returns its value.
+
+        A keysym missing from the keymap (the Cyrillic letters) is sent through
+        a spare keycode that xdotool remaps for the press; a program busy at that
+        moment may read the press before the new mapping, and it is lost. Only a
+        press that brought nothing is repeated, so what it brings is still seen.
+        """
+        for attempt in range(tries):
+            self.key(*keys)
+            try:
+                return wait_for(condition, what, DEADLINE / tries)
+            except AssertionError:
+                if attempt == tries - 1:
+                    raise
+
     def click_accessible(self, accessible):
         x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         desktop.xdotool("mousemove", str(x + width // 2), str(y + height // 2),

@@ -38,8 +38,9 @@ class CloseQuestion(harness.ProgramTest):
 
     def test_discard_closes_from_the_exit_item(self):
         self.type_a_period()
-        self.program.key("alt+Cyrillic_ve")  # "&Выход" acts directly from the menu bar
-        box = self.program.wait_message_box()
+        # "&Выход" acts directly from the menu bar.
+        box = self.program.key_until(["alt+Cyrillic_ve"], self.program.message_box,
+                                     "a message box")
         self.assertIn("Сохранить изменения?", box.texts)
         box.answer("Не сохранять")
         self.wait_ended()

@@ -14,9 +14,9 @@ class MenuByAccessKey(harness.ProgramTest):
         p.answer_boxes_until(lambda: p.text(row_field("calendar", 1)) == "-1-00-00")
         p.click(row_field("start", 1))
         p.assert_no_message_box()
-        p.key("alt+Cyrillic_ef")
-        opened = harness.wait_for(lambda: p.message_box() or p.menu_item("Новый расчет"),
-                                  "the file menu or a box")
+        opened = p.key_until(["alt+Cyrillic_ef"],
+                             lambda: p.message_box() or p.menu_item("Новый расчет"),
+                             "the file menu or a box")
         self.assertNotIsInstance(opened, harness.MessageBox)
         p.key("Escape")
         harness.wait_for(lambda: p.menu_item("Новый расчет") is None, "the menu to close")
