@@ -133,7 +133,7 @@ void Calculation::finish(const Pass& pass) {
     if (pass.calendarTotalDue || pass.preferentialTotalDue)
         host_.totalsRefreshed(pass.options);
     if (pass.overlapsDue)
-        host_.showOverlaps(findOverlaps(sheet_, pass.options.dayout));
+        host_.showOverlaps(overlaps_.run(sheet_, pass.options.dayout));
 }
 
 void Calculation::writeTotal(Field total, Field results, model::UiLanguage language) {

@@ -56,6 +56,7 @@ private:
     CalculationHost& host_;
     std::array<int, model::Worksheet::rowCount> holds_{};
     std::optional<Pass> pass_;
+    OverlapCheck overlaps_;
 };
 
 } // namespace calc

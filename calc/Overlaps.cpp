@@ -12,11 +12,7 @@ using model::Number;
 
 namespace {
 
-// The counted days of one row as a half-open range of day numbers.
-struct CountedDays {
-    Number first;
-    Number pastLast;
-};
+using CountedDays = OverlapCheck::CountedDays;
 
 Number dayNumber(const model::DateFields& date) {
     return date.year * model::daysPerYear + (date.month - 1) * model::daysPerMonth + date.day;
@@ -40,15 +36,15 @@ bool share(const CountedDays& a, const CountedDays& b) {
     return a.first < b.pastLast && b.first < a.pastLast;
 }
 
-using RowDays = std::array<std::optional<CountedDays>, model::Worksheet::rowCount>;
+using DaysByRow = std::array<const std::optional<CountedDays>*, model::Worksheet::rowCount>;
 
 // In the order of their first days, no period begins before those before it
 // have all ended: the usual worksheet is done with this one pass.
-bool noneOverlap(const RowDays& days) {
+bool noneOverlap(const DaysByRow& days) {
     std::vector<const CountedDays*> byFirst;
-    for (const std::optional<CountedDays>& d : days)
-        if (d)
-            byFirst.push_back(&*d);
+    for (const std::optional<CountedDays>* d : days)
+        if (*d)
+            byFirst.push_back(&**d);
     std::ranges::sort(byFirst, {}, &CountedDays::first);
     const Number* reach = nullptr;
     for (const CountedDays* d : byFirst) {
@@ -62,20 +58,26 @@ bool noneOverlap(const RowDays& days) {
 
 } // namespace
 
-Overlaps findOverlaps(const model::Worksheet& sheet, bool dayout) {
+Overlaps OverlapCheck::run(const model::Worksheet& sheet, bool dayout) {
     constexpr std::size_t rows = model::Worksheet::rowCount;
-    RowDays days;
-    for (std::size_t i = 0; i < rows; ++i)
-        days[i] = countedDays(sheet.row(static_cast<int>(i)), dayout);
+    const bool sameDayout = dayout_ == dayout;
+    dayout_ = dayout;
+    DaysByRow days;
+    for (std::size_t i = 0; i < rows; ++i) {
+        const model::PeriodRow& row = sheet.row(static_cast<int>(i));
+        if (!sameDayout || rows_[i].startDate != row.startDate || rows_[i].endDate != row.endDate)
+            rows_[i] = {row.startDate, row.endDate, countedDays(row, dayout)};
+        days[i] = &rows_[i].days;
+    }
 
     Overlaps found;
     if (noneOverlap(days))
         return found;
     for (std::size_t i = 0; i < rows; ++i) {
-        if (!days[i])
+        if (!*days[i])
             continue;
         for (std::size_t j = i + 1; j < rows; ++j) {
-            if (!days[j] || !share(*days[i], *days[j]))
+            if (!*days[j] || !share(**days[i], **days[j]))
                 continue;
             // Pairs are met in index order, so the first partner found is the lowest.
             if (!found[i])
@@ -85,6 +87,10 @@ Overlaps findOverlaps(const model::Worksheet& sheet, bool dayout) {
         }
     }
     return found;
+}
+
+Overlaps findOverlaps(const model::Worksheet& sheet, bool dayout) {
+    return OverlapCheck().run(sheet, dayout);
 }
 
 bool anyOverlap(const Overlaps& overlaps) {

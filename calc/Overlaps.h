@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Number.h"
 #include "model/Worksheet.h"
 
 #include <array>
@@ -17,5 +18,28 @@ using Overlaps = std::array<std::optional<int>, model::Worksheet::rowCount>;
 Overlaps findOverlaps(const model::Worksheet& sheet, bool dayout);
 
 bool anyOverlap(const Overlaps& overlaps);
+
+// findOverlaps for a calculation that runs it after every keystroke: each
+// row's counted days are worked out again only when its dates or dayout
+// changed, since a keystroke changes one row at most.
+class OverlapCheck {
+public:
+    Overlaps run(const model::Worksheet& sheet, bool dayout);
+
+    // The counted days of one row as a half-open range of day numbers.
+    struct CountedDays {
+        model::Number first;
+        model::Number pastLast;
+    };
+
+private:
+    struct KeptRow {
+        model::Text startDate;
+        model::Text endDate;
+        std::optional<CountedDays> days;
+    };
+    std::array<KeptRow, model::Worksheet::rowCount> rows_;
+    std::optional<bool> dayout_;
+};
 
 } // namespace calc

@@ -2,6 +2,8 @@
 #include "support/CalcFixture.h"
 #include "support/Utf8.h"
 
+#include <random>
+
 using model::Field;
 
 namespace {
@@ -63,6 +65,22 @@ TEST_F(OverlapTest, EachRowNamesItsLowestPartner) {
     EXPECT_EQ(found[2], 5);
     EXPECT_EQ(found[5], 2);
     EXPECT_EQ(found[9], 2);
+}
+
+// The check a calculation keeps works out again only the rows that changed:
+// after any run of edits and dayout switches it must agree with a fresh one.
+TEST_F(OverlapTest, AKeptCheckFollowsEveryEditAndDayout) {
+    const char16_t* dates[] = {u"01.01.2000", u"01.01.2001", u"15.06.2000", u"01.01.2001",
+                               u"31.12.1999", u"01.0",       u"",           u".5.01.2000"};
+    std::mt19937 random(7);
+    auto pick = [&] { return dates[random() % std::size(dates)]; };
+    calc::OverlapCheck kept;
+    for (int step = 0; step < 2000; ++step) {
+        const int row = static_cast<int>(random() % 4);
+        sheet.setText(random() % 2 ? Field::StartDate : Field::EndDate, row, pick());
+        const bool dayout = random() % 5 == 0;
+        ASSERT_EQ(kept.run(sheet, dayout), calc::findOverlaps(sheet, dayout)) << "step " << step;
+    }
 }
 
 TEST_F(OverlapTest, EveryCalculationPassChecksOnceAndLeavesResultsAlone) {
