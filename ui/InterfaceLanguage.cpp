@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "ControlText.h"
+#include "LanguageText.h"
 #include "MainForm.h"
 #include "NoteMarker.h"
 #include "QtTranslation.h"
@@ -27,7 +28,7 @@ constexpr SpokenColumn spokenColumns[] = {
 };
 
 QString textOf(const Caption& caption, UiLanguage language) {
-    return QString::fromUtf16(model::languageTexts(language).*caption.text);
+    return languageText(language, caption.text);
 }
 
 model::Field totalField(const char* name) {
@@ -59,13 +60,9 @@ void setText(MainForm& form, const Caption& caption, UiLanguage language) {
     }
 }
 
-QString fromTable(const char16_t* text) {
-    return QString::fromUtf16(text);
-}
-
 QString rowName(const QString& heading, UiLanguage language, int row) {
     return QStringLiteral("%1, %2 %3")
-        .arg(heading, fromTable(model::languageTexts(language).rowWord))
+        .arg(heading, languageText(language, &model::LanguageTexts::rowWord))
         .arg(row + 1);
 }
 
@@ -82,9 +79,9 @@ void setSpokenTexts(MainForm& form, UiLanguage language) {
         marker->setAccessibleName(noteMarkerName(language, row, marker->showsNote()));
     }
     QWidget* dateButton = form.panel(Panel::DateButton);
-    const model::LanguageTexts& texts = model::languageTexts(language);
-    dateButton->setToolTip(fromTable(texts.dateButtonTip));
-    dateButton->setAccessibleDescription(fromTable(texts.dateButtonDescription));
+    dateButton->setToolTip(languageText(language, &model::LanguageTexts::dateButtonTip));
+    dateButton->setAccessibleDescription(
+        languageText(language, &model::LanguageTexts::dateButtonDescription));
 }
 
 QString captionText(const char* name, UiLanguage language) {
@@ -119,8 +116,8 @@ QString noteTitle(UiLanguage language, int row) {
 
 QString noteMarkerName(UiLanguage language, int row, bool hasNote) {
     return noteTitle(language, row) + QStringLiteral(", ") +
-           fromTable(hasNote ? model::languageTexts(language).noteHasText
-                             : model::languageTexts(language).noteIsEmpty);
+           languageText(language, hasNote ? &model::LanguageTexts::noteHasText
+                                          : &model::LanguageTexts::noteIsEmpty);
 }
 
 void Russian_Click(MainForm& form) {

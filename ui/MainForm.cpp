@@ -7,6 +7,7 @@
 #include "FieldUndoFirst.h"
 #include "HelpMenu.h"
 #include "InterfaceLanguage.h"
+#include "LanguageText.h"
 #include "LayoutTables.h"
 #include "LineBreaks.h"
 #include "NoteMarker.h"
@@ -569,7 +570,7 @@ void MainForm::markOverlap(int row, std::optional<int> otherRow) {
         marked.setColor(QPalette::Base, overlapColour);
         field->setPalette(marked);
         const QString text =
-            QString::fromUtf16(model::languageTexts(language).overlapsWithRow).arg(*otherRow + 1);
+            languageText(language, &model::LanguageTexts::overlapsWithRow).arg(*otherRow + 1);
         field->setToolTip(text);
         field->setAccessibleDescription(text);
     }

@@ -1,6 +1,7 @@
 #include "NoteEditor.h"
 
 #include "InterfaceLanguage.h"
+#include "LanguageText.h"
 #include "LineBreaks.h"
 #include "TextBoxKeys.h"
 #include "Twips.h"
@@ -42,7 +43,7 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
     connect(store_, &QPushButton::clicked, this, &QDialog::accept);
 
     cancel_ =
-        new QPushButton(QString::fromUtf16(model::languageTexts(language).noteCancelButton), this);
+        new QPushButton(languageText(language, &model::LanguageTexts::noteCancelButton), this);
     cancel_->setObjectName("Command2");
     cancel_->setGeometry(twips.rect(2640, 2760, 1875, 375));
     cancel_->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "QtDialogs.h"
 
+#include "LanguageText.h"
 #include "NoteEditor.h"
 #include "model/LanguageTexts.h"
 
@@ -37,14 +38,14 @@ void QtDialogs::showPeriodError(QWidget* parent) {
 // The buttons carry the texts of the interface language, whatever language
 // Qt's own translation follows.
 Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLanguage language) {
-    const model::LanguageTexts& texts = model::languageTexts(language);
-    const auto text = [](const char16_t* t) { return QString::fromUtf16(t); };
-    QMessageBox box(QMessageBox::Question, QString::fromUtf16(model::languageTexts(language).title),
-                    text(texts.saveChanges),
+    using model::LanguageTexts;
+    const auto text = [language](auto member) { return languageText(language, member); };
+    QMessageBox box(QMessageBox::Question, text(&LanguageTexts::title),
+                    text(&LanguageTexts::saveChanges),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Save)->setText(text(texts.saveButton));
-    box.button(QMessageBox::Discard)->setText(text(texts.discardButton));
-    box.button(QMessageBox::Cancel)->setText(text(texts.cancelButton));
+    box.button(QMessageBox::Save)->setText(text(&LanguageTexts::saveButton));
+    box.button(QMessageBox::Discard)->setText(text(&LanguageTexts::discardButton));
+    box.button(QMessageBox::Cancel)->setText(text(&LanguageTexts::cancelButton));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

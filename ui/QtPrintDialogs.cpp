@@ -1,3 +1,4 @@
+#include "LanguageText.h"
 #include "QtDialogs.h"
 #include "ReportPreview.h"
 #include "model/LanguageTexts.h"
@@ -33,8 +34,8 @@ std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent, const QString& 
 }
 
 void QtDialogs::showPdfWritten(QWidget* parent, const QString& path, model::UiLanguage language) {
-    QMessageBox::information(parent, QString::fromUtf16(model::languageTexts(language).printTitle),
-                             QString::fromUtf16(model::languageTexts(language).reportWrittenTo)
+    QMessageBox::information(parent, languageText(language, &model::LanguageTexts::printTitle),
+                             languageText(language, &model::LanguageTexts::reportWrittenTo)
                                  .arg(QDir::toNativeSeparators(path)));
 }
 

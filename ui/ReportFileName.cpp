@@ -1,5 +1,6 @@
 #include "ReportFileName.h"
 
+#include "LanguageText.h"
 #include "model/LanguageTexts.h"
 
 #include <string_view>
@@ -32,7 +33,7 @@ QString reportFileName(const model::Text& employeeName, model::UiLanguage langua
     while (name.endsWith(u'.') || name.endsWith(u' '))
         name.chop(1);
     if (name.isEmpty())
-        return QString::fromUtf16(model::languageTexts(language).reportFileName);
+        return languageText(language, &model::LanguageTexts::reportFileName);
     return name + QStringLiteral(".pdf");
 }
 
