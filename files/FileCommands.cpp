@@ -60,7 +60,7 @@ bool FileCommands::SaveFile_Click() {
 
 void FileCommands::storeContent(const WorksheetFileContent& content) {
     sheet_.setText(Field::EmployeeName, content.employeeName);
-    std::vector<worksheet::RowWrite> writes;
+    std::vector<model::RowWrite> writes;
     for (int i = 0; i < model::Worksheet::rowCount; ++i) {
         const WorksheetFileRow& row = content.rows[static_cast<std::size_t>(i)];
         model::PeriodRow texts;

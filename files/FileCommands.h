@@ -4,7 +4,6 @@
 #include "files/format/WorksheetFileFormat.h"
 #include "model/Options.h"
 #include "model/Worksheet.h"
-#include "worksheet/FieldBehaviour.h"
 
 #include <QString>
 #include <functional>
@@ -22,7 +21,7 @@ public:
         std::function<void(const model::Text&)> setCaption;
         std::function<void()> recalculateAll;
         // Stores the rows of an opened file; the recalculation follows.
-        std::function<void(std::span<const worksheet::RowWrite>)> storeRows;
+        std::function<void(std::span<const model::RowWrite>)> storeRows;
     };
 
     FileCommands(model::Worksheet& sheet, FileDialogs& dialogs, Window window)

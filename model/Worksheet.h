@@ -42,6 +42,13 @@ struct PeriodRow {
     friend bool operator==(const PeriodRow&, const PeriodRow&) = default;
 };
 
+// New texts for one row: its start date, end date, coefficient and note (the
+// results in texts are not written; they are calculated).
+struct RowWrite {
+    int row;
+    PeriodRow texts;
+};
+
 // The document: exactly the texts the window shows. Every write goes through
 // setText, which cuts to the limit and then tells every observer, in the order
 // they were added, even when the text is the same as before (the row commands

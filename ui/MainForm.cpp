@@ -97,7 +97,7 @@ MainForm::MainForm(Environment environment)
         files::FileCommands::Window{[this] { return options().language; },
                                     [this](const model::Text& caption) { setCaption(caption); },
                                     [this] { behaviour_->recalculateAll(); },
-                                    [this](std::span<const worksheet::RowWrite> writes) {
+                                    [this](std::span<const model::RowWrite> writes) {
                                         behaviour_->writeRows(
                                             writes, worksheet::AfterWriting::LeaveToCaller);
                                     }});
@@ -707,7 +707,7 @@ void MainForm::restoreState(const WorksheetState& state) {
     QWidget* focused = QApplication::focusWidget();
     if (state.inputMode != options().inputMode)
         inputModes_->showMode(state.inputMode);
-    std::vector<worksheet::RowWrite> writes;
+    std::vector<model::RowWrite> writes;
     for (int i = 0; i < model::Worksheet::rowCount; ++i)
         writes.push_back({i, state.rows[static_cast<std::size_t>(i)]});
     behaviour_->writeRows(writes);

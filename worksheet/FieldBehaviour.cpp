@@ -79,21 +79,21 @@ void FieldBehaviour::focusLost(Field field, int row) {
     }
 }
 
-void FieldBehaviour::writeRows(std::span<const RowWrite> writes, AfterWriting after) {
+void FieldBehaviour::writeRows(std::span<const model::RowWrite> writes, AfterWriting after) {
     // Held from the first write on: a half-written row, a new start date
     // beside the old end date, would look like a reversed period.
-    for (const RowWrite& w : writes)
+    for (const model::RowWrite& w : writes)
         calculation_.holdRow(w.row);
-    for (const RowWrite& w : writes) {
+    for (const model::RowWrite& w : writes) {
         sheet_.setText(Field::StartDate, w.row, w.texts.startDate);
         sheet_.setText(Field::EndDate, w.row, w.texts.endDate);
         sheet_.setText(Field::Coefficient, w.row, w.texts.coefficient);
         sheet_.setText(Field::Note, w.row, w.texts.note);
     }
-    for (const RowWrite& w : writes)
+    for (const model::RowWrite& w : writes)
         calculation_.releaseRow(w.row);
     if (after == AfterWriting::CalculateEachRow) {
-        for (const RowWrite& w : writes)
+        for (const model::RowWrite& w : writes)
             calculation_.calculateRow(w.row);
     }
 }

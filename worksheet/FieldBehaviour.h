@@ -12,13 +12,6 @@ namespace worksheet {
 
 enum class DateField { None, Start, End };
 
-// New texts for one row: its start date, end date, coefficient and note (the
-// results in texts are not written; they are calculated).
-struct RowWrite {
-    int row;
-    model::PeriodRow texts;
-};
-
 // What writeRows does once every text is in place.
 enum class AfterWriting {
     CalculateEachRow, // each written row once, in list order
@@ -42,11 +35,11 @@ public:
     // until every row of the list has its texts. Then, by default, each is
     // calculated once, in list order, with the totals refreshed. Pass all rows
     // of one step in one call, e.g.
-    //     std::vector<RowWrite> writes{{3, row3Texts}, {4, {}}};
+    //     std::vector<model::RowWrite> writes{{3, row3Texts}, {4, {}}};
     //     behaviour.writeRows(writes);
     //     behaviour.writeRows(allThirty, AfterWriting::LeaveToCaller);
     //     behaviour.recalculateAll();
-    void writeRows(std::span<const RowWrite> writes,
+    void writeRows(std::span<const model::RowWrite> writes,
                    AfterWriting after = AfterWriting::CalculateEachRow);
 
     // Command3, TekData, Ctrl+D and the shortcut characters.

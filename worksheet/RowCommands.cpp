@@ -16,7 +16,7 @@ constexpr int lastRow = model::Worksheet::rowCount - 1;
 
 void RowCommands::insertRow() {
     const int current = behaviour_.currentRow();
-    std::vector<RowWrite> writes;
+    std::vector<model::RowWrite> writes;
     for (int i = lastRow; i > current; --i)
         writes.push_back({i, sheet_.row(i - 1)});
     writes.push_back({current, {}});
@@ -25,7 +25,7 @@ void RowCommands::insertRow() {
 }
 
 void RowCommands::deleteRow() {
-    std::vector<RowWrite> writes;
+    std::vector<model::RowWrite> writes;
     for (int i = behaviour_.currentRow(); i < lastRow; ++i)
         writes.push_back({i, sheet_.row(i + 1)});
     writes.push_back({lastRow, {}});

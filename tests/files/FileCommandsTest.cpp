@@ -29,7 +29,7 @@ protected:
         dialogs,
         {[this] { return language; }, [this](const model::Text& t) { caption = t; },
          [this] { ++recalculations; },
-         [this](std::span<const worksheet::RowWrite> writes) {
+         [this](std::span<const model::RowWrite> writes) {
              behaviour.writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
          }}};
 
