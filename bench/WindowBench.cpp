@@ -35,7 +35,7 @@ void BM_coefficientKeystroke(benchmark::State& state) {
         form->sheet().setText(model::Field::StartDate, row, u"01.09.1990");
         form->sheet().setText(model::Field::EndDate, row, u"17.03.2004");
     }
-    QLineEdit* coefficient = form->rowField(model::Field::Coefficient, 29);
+    QLineEdit* coefficient = form->controls().rowField(model::Field::Coefficient, 29);
     coefficient->setFocus();
     bool half = false;
     for (auto _ : state) {
@@ -125,7 +125,7 @@ void BM_heapPerKeystroke(benchmark::State& state) {
         int keys = 0;
         // Each field is selected whole and typed over, as a clerk corrects it.
         const auto typeOver = [&](model::Field field, int row, const QString& text) {
-            form->rowField(field, row)->setFocus(Qt::MouseFocusReason);
+            form->controls().rowField(field, row)->setFocus(Qt::MouseFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), text);
             keys += 1 + int(text.size());

@@ -12,7 +12,7 @@ void setControlText(MainForm& form, const QString& name, const QString& text) {
         form.setWindowTitle(text);
         return;
     }
-    setControlText(form.control(name), text);
+    setControlText(form.controls().control(name), text);
 }
 
 void setControlText(QWidget* control, const QString& text) {

@@ -44,18 +44,18 @@ void setText(MainForm& form, const Caption& caption, UiLanguage language) {
         setControlText(form, caption.name, text);
         break;
     case Target::MenuItem:
-        form.menuItem(caption.name)->setText(text);
+        form.controls().menuItem(caption.name)->setText(text);
         break;
     case Target::TotalField:
         form.sheet().setText(totalField(caption.name), text.toStdU16String());
         break;
     case Target::RowMarker:
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            setControlText(form.rowControl(caption.name, row), text);
+            setControlText(form.controls().rowControl(caption.name, row), text);
         break;
     case Target::RowTooltip:
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            form.rowControl(caption.name, row)->setToolTip(text);
+            form.controls().rowControl(caption.name, row)->setToolTip(text);
         break;
     }
 }
@@ -72,13 +72,15 @@ void setSpokenTexts(MainForm& form, UiLanguage language) {
     for (const SpokenColumn& spoken : spokenColumns) {
         const QString heading = captionText(spoken.captionOf, language);
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            form.rowControl(spoken.column, row)->setAccessibleName(rowName(heading, language, row));
+            form.controls()
+                .rowControl(spoken.column, row)
+                ->setAccessibleName(rowName(heading, language, row));
     }
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
-        NoteMarker* marker = form.noteMarker(row);
+        NoteMarker* marker = form.controls().noteMarker(row);
         marker->setAccessibleName(noteMarkerName(language, row, marker->showsNote()));
     }
-    QWidget* dateButton = form.panel(Panel::DateButton);
+    QWidget* dateButton = form.controls().panel(Panel::DateButton);
     dateButton->setToolTip(languageText(language, &model::LanguageTexts::dateButtonTip));
     dateButton->setAccessibleDescription(
         languageText(language, &model::LanguageTexts::dateButtonDescription));
@@ -104,7 +106,7 @@ void applyLanguage(MainForm& form, UiLanguage language) {
     // The reset leaves totals that contradict the rows, and the report prints
     // them: once totals are shown in period entry, write them again at once.
     if (form.optionMarks().options().inputMode == model::InputMode::Period &&
-        !form.panel(Panel::CalendarTotal)->isHidden())
+        !form.controls().panel(Panel::CalendarTotal)->isHidden())
         form.behaviour().calculation().refreshTotals();
     form.refreshOverlapMarks();
     form.optionMarks().storeLanguage(language);

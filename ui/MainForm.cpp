@@ -73,11 +73,12 @@ MainForm::MainForm(Environment environment)
     fitClientToControls();
     setCentralWidget(scrollArea_);
     buildMenus();
-    checkTableNames();
+    controls_.checkTableNames();
     optionMarks_ = std::make_unique<OptionMarks>(
-        OptionMarks::Marks{menuItem("dayout"), menuItem("kof05"), menuItem("gragd"),
-                           menuItem("Sila"), menuItem("SelInterval"), menuItem("Russian"),
-                           menuItem("Ukraine")},
+        OptionMarks::Marks{controls_.menuItem("dayout"), controls_.menuItem("kof05"),
+                           controls_.menuItem("gragd"), controls_.menuItem("Sila"),
+                           controls_.menuItem("SelInterval"), controls_.menuItem("Russian"),
+                           controls_.menuItem("Ukraine")},
         environment_.settings,
         [this](model::EnterpriseType type) { showEnterpriseTypeTexts(type); });
     chainTabOrder();
@@ -102,7 +103,7 @@ MainForm::MainForm(Environment environment)
                                             writes, worksheet::AfterWriting::LeaveToCaller);
                                     }});
     sheet_.setText(Field::CalendarTotal,
-                   fromEditorText(textBox(Field::CalendarTotal)->toPlainText()));
+                   fromEditorText(controls_.textBox(Field::CalendarTotal)->toPlainText()));
     sheet_.setText(Field::PreferentialTotal, u"00-00-00");
     unsavedChanges_ = std::make_unique<worksheet::UnsavedChanges>(
         sheet_, [this](bool unsaved) { setWindowModified(unsaved); });
@@ -133,82 +134,13 @@ void MainForm::scrollIntoView(QWidget* control) {
 
 void MainForm::fitClientToControls() {
     QRect extent;
-    for (QWidget* control : std::as_const(controls_))
+    for (QWidget* control : controls_.controls())
         extent |= control->geometry();
     client()->resize(extent.right() + 1 + twips_.toPixels(clientMarginRight),
                      extent.bottom() + 1 + twips_.toPixels(clientMarginBottom));
 }
 
 MainForm::~MainForm() = default;
-
-QLineEdit* MainForm::rowField(Field field, int row) const {
-    return rowFields_.at(static_cast<std::size_t>(field)).at(static_cast<std::size_t>(row));
-}
-
-NoteMarker* MainForm::noteMarker(int row) const {
-    return markers_.at(static_cast<std::size_t>(row));
-}
-
-QPlainTextEdit* MainForm::textBox(Field sheetField) const {
-    switch (sheetField) {
-    case Field::EmployeeName:
-        return static_cast<QPlainTextEdit*>(panel(Panel::Name));
-    case Field::CalendarTotal:
-        return static_cast<QPlainTextEdit*>(panel(Panel::CalendarTotal));
-    default:
-        return static_cast<QPlainTextEdit*>(panel(Panel::PreferentialTotal));
-    }
-}
-
-QWidget* MainForm::control(const QString& name) const {
-    QWidget* found = controls_.value(name);
-    if (!found)
-        qFatal("No control named %s", qPrintable(name));
-    return found;
-}
-
-QWidget* MainForm::rowControl(const char* column, int row) const {
-    for (const RowColumn& c : rowColumns())
-        if (qstrcmp(c.name, column) == 0)
-            return c.field == Field::Note ? static_cast<QWidget*>(noteMarker(row))
-                                          : rowField(c.field, row);
-    qFatal("No row column named %s", column);
-}
-
-QAction* MainForm::menuItem(const QString& name) const {
-    QAction* found = menuItems_.value(name);
-    if (!found)
-        qFatal("No menu item named %s", qPrintable(name));
-    return found;
-}
-
-// The language, layout and option tables name the controls they change; a
-// name that went wrong stops the start, not the first switch of language.
-void MainForm::checkTableNames() const {
-    for (const Caption& caption : captionTable()) {
-        switch (caption.target) {
-        case Target::MenuItem:
-            menuItem(caption.name);
-            break;
-        case Target::Control:
-            control(caption.name);
-            break;
-        case Target::RowMarker:
-        case Target::RowTooltip:
-            rowControl(caption.name, 0);
-            break;
-        case Target::Window:
-        case Target::TotalField:
-            break;
-        }
-    }
-    for (const Layout* layout : {&compactLayout(), &standardLayout()}) {
-        for (const RowPlace& place : layout->rowColumns)
-            rowControl(place.column, 0);
-        for (const ControlPlace& place : layout->controls)
-            control(place.name);
-    }
-}
 
 void MainForm::buildRows(QWidget* client) {
     const QFont font = makeFont(rowFont);
@@ -221,7 +153,7 @@ void MainForm::buildRows(QWidget* client) {
             if (column.field == Field::Note) {
                 auto* marker = new NoteMarker(client);
                 marker->setText(QString::fromUtf16(model::russianTexts.label5));
-                markers_[static_cast<std::size_t>(row)] = marker;
+                controls_.addNoteMarker(row, marker);
                 marker->onClick = [this, row] { Label5_Click(row); };
                 widget = marker;
             } else {
@@ -234,14 +166,13 @@ void MainForm::buildRows(QWidget* client) {
                 if (column.tooltip)
                     edit->setToolTip(QString::fromUtf16(column.tooltip));
                 edit->setTextMargins(0, 0, 0, 0);
-                rowFields_[static_cast<std::size_t>(column.field)][static_cast<std::size_t>(row)] =
-                    edit;
+                controls_.addRowField(column.field, row, edit);
                 widget = edit;
             }
             widget->setObjectName(name);
             widget->setFont(font);
             widget->setGeometry(place);
-            controls_.insert(name, widget);
+            controls_.addControl(name, widget);
         }
     }
 }
@@ -286,20 +217,20 @@ void MainForm::buildPanel(QWidget* client) {
         if (c.kind != Kind::Button)
             widget->setAccessibleName(text);
         widget->setVisible(!c.hidden);
-        controls_.insert(c.name, widget);
+        controls_.addControl(c.name, widget);
         if (c.id != Panel::Other)
-            panel_[static_cast<std::size_t>(c.id)] = widget;
+            controls_.addPanel(c.id, widget);
         if (c.inTotalsGroup)
             totalsGroup_.push_back(widget);
         if (c.periodEntryOnly)
             periodEntryOnly_.push_back(widget);
     }
-    panel(Panel::Name)->setAccessibleName(QString::fromUtf16(model::russianTexts.label7));
-    panel(Panel::CalendarTotal)->setAccessibleName(QStringLiteral("Итого календарная"));
-    panel(Panel::PreferentialTotal)->setAccessibleName(QStringLiteral("Итого льготная"));
-    QPalette warning = panel(Panel::OverlapWarning)->palette();
+    controls_.panel(Panel::Name)->setAccessibleName(QString::fromUtf16(model::russianTexts.label7));
+    controls_.panel(Panel::CalendarTotal)->setAccessibleName(QStringLiteral("Итого календарная"));
+    controls_.panel(Panel::PreferentialTotal)->setAccessibleName(QStringLiteral("Итого льготная"));
+    QPalette warning = controls_.panel(Panel::OverlapWarning)->palette();
     warning.setColor(QPalette::WindowText, overlapWarningColour);
-    panel(Panel::OverlapWarning)->setPalette(warning);
+    controls_.panel(Panel::OverlapWarning)->setPalette(warning);
 }
 
 // Row by row (start, end, coefficient, note marker), then the name, the
@@ -315,17 +246,17 @@ void MainForm::chainTabOrder() {
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
         for (Field field : {Field::StartDate, Field::EndDate, Field::Coefficient,
                             Field::CalendarResult, Field::PreferentialResult})
-            chain(rowField(field, row));
-        chain(noteMarker(row));
-        rowField(Field::CalendarResult, row)->setFocusPolicy(Qt::ClickFocus);
-        rowField(Field::PreferentialResult, row)->setFocusPolicy(Qt::ClickFocus);
+            chain(controls_.rowField(field, row));
+        chain(controls_.noteMarker(row));
+        controls_.rowField(Field::CalendarResult, row)->setFocusPolicy(Qt::ClickFocus);
+        controls_.rowField(Field::PreferentialResult, row)->setFocusPolicy(Qt::ClickFocus);
     }
     for (Panel id :
          {Panel::Name, Panel::CalendarTotal, Panel::PreferentialTotal, Panel::InsertButton,
           Panel::DeleteButton, Panel::DateButton, Panel::PrintButton})
-        chain(panel(id));
+        chain(controls_.panel(id));
     for (Field box : {Field::EmployeeName, Field::CalendarTotal, Field::PreferentialTotal})
-        letTabLeave(textBox(box));
+        letTabLeave(controls_.textBox(box));
 }
 
 void MainForm::buildMenus() {
@@ -351,7 +282,7 @@ void MainForm::buildMenus() {
                 action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
         }
         action->setObjectName(e.name);
-        menuItems_.insert(e.name, action);
+        controls_.addMenuItem(e.name, action);
         switch (e.role) {
         case MenuRole::FileCommand:
             fileCommandItems_.push_back(action);
@@ -373,8 +304,7 @@ void MainForm::connectHandlers() {
         if (column.field == Field::Note)
             continue;
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
-            RowLineEdit* edit =
-                rowFields_[static_cast<std::size_t>(column.field)][static_cast<std::size_t>(row)];
+            RowLineEdit* edit = controls_.rowField(column.field, row);
             const Field field = column.field;
             connect(edit, &QLineEdit::textChanged, this, [this, field, row](const QString& text) {
                 if (!mirroring_)
@@ -385,7 +315,7 @@ void MainForm::connectHandlers() {
         }
     }
     for (Field field : {Field::EmployeeName, Field::CalendarTotal, Field::PreferentialTotal}) {
-        QPlainTextEdit* box = textBox(field);
+        QPlainTextEdit* box = controls_.textBox(field);
         connect(box, &QPlainTextEdit::textChanged, this, [this, field, box] {
             if (!mirroring_)
                 sheet_.setText(field, fromEditorText(box->toPlainText()));
@@ -395,7 +325,7 @@ void MainForm::connectHandlers() {
     // Qt flips a checkable item's mark before the handler runs; the handlers
     // decide the marks themselves, from the state before the click.
     auto onClick = [this](const char* name, auto handler) {
-        QAction* action = menuItem(name);
+        QAction* action = controls_.menuItem(name);
         connect(action, &QAction::triggered, this, [action, handler](bool checked) {
             if (action->isCheckable())
                 action->setChecked(!checked);
@@ -424,12 +354,14 @@ void MainForm::connectHandlers() {
             }));
     onClick("Undo", [this] { history_.undo(); });
     onClick("Redo", [this] { history_.redo(); });
-    menuItem("Undo")->setEnabled(false);
-    menuItem("Redo")->setEnabled(false);
-    connect(&history_.stack(), &QUndoStack::canUndoChanged, menuItem("Undo"), &QAction::setEnabled);
-    connect(&history_.stack(), &QUndoStack::canRedoChanged, menuItem("Redo"), &QAction::setEnabled);
+    controls_.menuItem("Undo")->setEnabled(false);
+    controls_.menuItem("Redo")->setEnabled(false);
+    connect(&history_.stack(), &QUndoStack::canUndoChanged, controls_.menuItem("Undo"),
+            &QAction::setEnabled);
+    connect(&history_.stack(), &QUndoStack::canRedoChanged, controls_.menuItem("Redo"),
+            &QAction::setEnabled);
     auto* fieldUndoFirst = new FieldUndoFirst(this);
-    for (QWidget* field : controls_)
+    for (QWidget* field : controls_.controls())
         if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field))
             field->installEventFilter(fieldUndoFirst);
     onClick("StartPrint", [this] { StartPrint_Click(); });
@@ -447,14 +379,14 @@ void MainForm::connectHandlers() {
         const model::Options o = options();
         MyAbout_Click(this, o.enterpriseType, o.language, environment_.addresses);
     });
-    connect(static_cast<QPushButton*>(panel(Panel::InsertButton)), &QPushButton::clicked, this,
-            insertRow);
-    connect(static_cast<QPushButton*>(panel(Panel::DeleteButton)), &QPushButton::clicked, this,
-            deleteRow);
-    connect(static_cast<QPushButton*>(panel(Panel::DateButton)), &QPushButton::clicked, this,
-            [this] { Command3_Click(); });
-    connect(static_cast<QPushButton*>(panel(Panel::PrintButton)), &QPushButton::clicked, this,
-            [this] { StartPrint_Click(); });
+    connect(static_cast<QPushButton*>(controls_.panel(Panel::InsertButton)), &QPushButton::clicked,
+            this, insertRow);
+    connect(static_cast<QPushButton*>(controls_.panel(Panel::DeleteButton)), &QPushButton::clicked,
+            this, deleteRow);
+    connect(static_cast<QPushButton*>(controls_.panel(Panel::DateButton)), &QPushButton::clicked,
+            this, [this] { Command3_Click(); });
+    connect(static_cast<QPushButton*>(controls_.panel(Panel::PrintButton)), &QPushButton::clicked,
+            this, [this] { StartPrint_Click(); });
 }
 
 void MainForm::mirrorToWidget(Field field, int row) {
@@ -463,12 +395,11 @@ void MainForm::mirrorToWidget(Field field, int row) {
     if (field == Field::Note) {
         // Notes have no field of their own; the markers show them when refreshed.
     } else if (model::isRowField(field)) {
-        RowLineEdit* edit =
-            rowFields_[static_cast<std::size_t>(field)][static_cast<std::size_t>(row)];
+        RowLineEdit* edit = controls_.rowField(field, row);
         if (edit->text() != text)
             edit->showText(text);
     } else {
-        QPlainTextEdit* box = textBox(field);
+        QPlainTextEdit* box = controls_.textBox(field);
         const QString shown = toEditorText(sheet_.text(field, row));
         if (box->toPlainText() != shown)
             box->setPlainText(shown);
@@ -488,7 +419,7 @@ void MainForm::showEnterpriseTypeTexts(model::EnterpriseType type) {
 }
 
 void MainForm::setFocus(Field field, int row) {
-    rowField(field, row)->setFocus(Qt::OtherFocusReason);
+    controls_.rowField(field, row)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainForm::showPeriodError() {
@@ -504,17 +435,17 @@ void MainForm::setTotalsGroupVisible(bool visible) {
 // hands its focus on along the rows as it always has.
 void MainForm::setPeriodEntryShown(bool shown) {
     if (!shown)
-        panel(Panel::PreferentialTotal)->show();
+        controls_.panel(Panel::PreferentialTotal)->show();
     for (QWidget* control : periodEntryOnly_)
         control->setVisible(shown);
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
         for (Field field : {Field::StartDate, Field::EndDate, Field::Coefficient})
-            rowField(field, row)->setVisible(shown);
-        QLineEdit* result = rowField(Field::PreferentialResult, row);
+            controls_.rowField(field, row)->setVisible(shown);
+        QLineEdit* result = controls_.rowField(Field::PreferentialResult, row);
         result->setReadOnly(shown);
         result->setFocusPolicy(shown ? Qt::ClickFocus : Qt::StrongFocus);
-        rowField(Field::CalendarResult, row)->setVisible(shown);
-        noteMarker(row)->setVisible(shown);
+        controls_.rowField(Field::CalendarResult, row)->setVisible(shown);
+        controls_.noteMarker(row)->setVisible(shown);
     }
 }
 
@@ -530,8 +461,9 @@ void MainForm::markInputMode(model::InputMode mode) {
 
 void MainForm::setNoteMarker(int row, bool hasNote) {
     // Named anew only on a change: the refresh runs 900 times in a recalculation.
-    if (noteMarker(row)->showHasNote(hasNote))
-        noteMarker(row)->setAccessibleName(noteMarkerName(options().language, row, hasNote));
+    if (controls_.noteMarker(row)->showHasNote(hasNote))
+        controls_.noteMarker(row)->setAccessibleName(
+            noteMarkerName(options().language, row, hasNote));
 }
 
 void MainForm::showOverlaps(const calc::Overlaps& overlaps) {
@@ -553,13 +485,13 @@ void MainForm::showOverlapMarks(bool languageChanged) {
         shownOverlaps_[i] = wanted;
         markOverlap(static_cast<int>(i), wanted);
     }
-    panel(Panel::OverlapWarning)->setVisible(calc::anyOverlap(shownOverlaps_));
+    controls_.panel(Panel::OverlapWarning)->setVisible(calc::anyOverlap(shownOverlaps_));
 }
 
 void MainForm::markOverlap(int row, std::optional<int> otherRow) {
     const model::UiLanguage language = options().language;
     for (Field result : {Field::CalendarResult, Field::PreferentialResult}) {
-        QWidget* field = rowField(result, row);
+        QWidget* field = controls_.rowField(result, row);
         if (!otherRow) {
             field->setPalette(QPalette());
             field->setToolTip(captionText(rowColumn(result).name, language));
@@ -596,7 +528,7 @@ void MainForm::Form_Load() {
     optionMarks_->restoreDayout();
     optionMarks_->restoreKof05();
     const std::optional<QString> enterpriseType = optionMarks_->readEnterpriseType();
-    static_cast<QPushButton*>(panel(Panel::DateButton))
+    static_cast<QPushButton*>(controls_.panel(Panel::DateButton))
         ->setText(QString::fromStdU16String(today()));
     optionMarks_->applyEnterpriseType(enterpriseType);
     restoreLanguage(*this);
@@ -722,7 +654,7 @@ void MainForm::restoreState(const WorksheetState& state) {
         }
     }
     const auto wasShown = [&](Panel total) {
-        const auto at = std::find(totalsGroup_.begin(), totalsGroup_.end(), panel(total));
+        const auto at = std::find(totalsGroup_.begin(), totalsGroup_.end(), controls_.panel(total));
         return state.totalsShown.at(static_cast<std::size_t>(at - totalsGroup_.begin()));
     };
     if (!sameLanguage)

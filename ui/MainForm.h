@@ -3,6 +3,7 @@
 #include "AddressOpener.h"
 #include "Composition.h"
 #include "Dialogs.h"
+#include "FormControls.h"
 #include "OptionMarks.h"
 #include "PrintCommand.h"
 #include "SettingsStore.h"
@@ -17,25 +18,15 @@
 #include "worksheet/View.h"
 
 #include <QDate>
-#include <QHash>
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 class QScrollArea;
 
 namespace ui {
-
-class NoteMarker;
-class RowLineEdit;
 
 // What the window needs from outside: the settings, the modal windows, the
 // clock, the screen and the opener of web and mail addresses.
@@ -76,15 +67,7 @@ public:
     // Sizes the client to the controls' extent after they have moved.
     void fitClientToControls();
 
-    QLineEdit* rowField(model::Field field, int row) const;
-    NoteMarker* noteMarker(int row) const;
-    QPlainTextEdit* textBox(model::Field sheetField) const;
-    QWidget* panel(Panel id) const { return panel_.at(static_cast<std::size_t>(id)); }
-    // By the names the data tables use ("Label1", "Text1" and a row, "Raschet");
-    // a name that is not there stops the program, it never gives a null.
-    QWidget* control(const QString& name) const;
-    QWidget* rowControl(const char* column, int row) const;
-    QAction* menuItem(const QString& name) const;
+    const FormControls& controls() const { return controls_; }
 
     // Marks the overlapping rows again, in the language in force; only
     // period entry shows them.
@@ -112,7 +95,6 @@ private:
     void buildPanel(QWidget* client);
     void buildMenus();
     void chainTabOrder();
-    void checkTableNames() const;
     void connectHandlers();
     void mirrorToWidget(model::Field field, int row);
     void restoreWindowPosition();
@@ -161,14 +143,9 @@ private:
     std::optional<Placement> pendingPlacement_;
     QScrollArea* scrollArea_ = nullptr;
 
-    static constexpr std::size_t rowTextFields = 5;
-    std::array<std::array<RowLineEdit*, model::Worksheet::rowCount>, rowTextFields> rowFields_{};
-    std::array<NoteMarker*, model::Worksheet::rowCount> markers_{};
     calc::Overlaps overlaps_;      // as the last calculation found them
     calc::Overlaps shownOverlaps_; // as the result fields show them
-    QHash<QString, QWidget*> controls_;
-    QHash<QString, QAction*> menuItems_;
-    std::array<QWidget*, panelCount> panel_{};
+    FormControls controls_{*this};
     std::vector<QWidget*> totalsGroup_;
     std::vector<QWidget*> periodEntryOnly_;
     std::vector<QAction*> fileCommandItems_;

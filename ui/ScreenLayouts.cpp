@@ -23,13 +23,13 @@ void applyLayout(MainForm& form, const Layout& layout) {
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
         const int top = layout.firstRowTop + layout.rowPitch * row;
         for (const RowPlace& place : layout.rowColumns) {
-            QWidget* control = form.rowControl(place.column, row);
+            QWidget* control = form.controls().rowControl(place.column, row);
             control->setFont(changedFont(control->font(), layout.rowFont));
             control->setGeometry(twips.rect(place.left, top, place.width, place.height));
         }
     }
     for (const ControlPlace& place : layout.controls) {
-        QWidget* control = form.control(place.name);
+        QWidget* control = form.controls().control(place.name);
         control->setFont(changedFont(control->font(), place.font));
         if (place.caption)
             setControlText(form, place.name, QString::fromUtf16(place.caption));
@@ -53,14 +53,14 @@ void applyStandardLayout(MainForm& form) {
 }
 
 void monit640_Click(MainForm& form) {
-    form.menuItem("monit640")->setChecked(true);
-    form.menuItem("Monit600")->setChecked(false);
+    form.controls().menuItem("monit640")->setChecked(true);
+    form.controls().menuItem("Monit600")->setChecked(false);
     applyCompactLayout(form);
 }
 
 void monit600_Click(MainForm& form) {
-    form.menuItem("monit640")->setChecked(false);
-    form.menuItem("Monit600")->setChecked(true);
+    form.controls().menuItem("monit640")->setChecked(false);
+    form.controls().menuItem("Monit600")->setChecked(true);
     applyStandardLayout(form);
 }
 

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    QLineEdit* field(model::Field f, int row) const { return form->rowField(f, row); }
+    QLineEdit* field(model::Field f, int row) const { return form->controls().rowField(f, row); }
     // The caption as the frame shows it, with the unsaved-changes mark resolved.
     QString caption() const { return form->windowHandle()->title(); }
     void type(model::Field f, int row, const QString& keys) {

@@ -68,8 +68,8 @@ TEST_F(AboutWindowTest, TitleLineFollowsEnterpriseTypeAndLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typeItem) + " " + c.languageItem);
-        form->menuItem(c.typeItem)->trigger();
-        form->menuItem(c.languageItem)->trigger();
+        form->controls().menuItem(c.typeItem)->trigger();
+        form->controls().menuItem(c.languageItem)->trigger();
         withAboutFromMenu(
             [&](ui::AboutWindow& about) { EXPECT_EQ(shown(about, "lblProductName"), c.title); });
     }

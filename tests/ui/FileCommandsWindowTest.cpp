@@ -23,7 +23,7 @@ TEST_F(FileCommandsWindowTest, SaveAndOpenThroughTheShortcuts) {
     type(Field::StartDate, 0, "01.01.2000");
     QTest::keyClicks(QApplication::focusWidget(), "01.08.2000");
     dialogs.nextNote = u"Завод\r\nинженер";
-    form->noteMarker(0)->onClick();
+    form->controls().noteMarker(0)->onClick();
     const QString path = dir.filePath("ivanov");
     dialogs.paths = {path};
     QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
@@ -36,7 +36,7 @@ TEST_F(FileCommandsWindowTest, SaveAndOpenThroughTheShortcuts) {
     EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "00-07-00");
     EXPECT_EQ(utf8(form->sheet().row(0).note), "Завод\r\nинженер");
-    EXPECT_TRUE(form->noteMarker(0)->showsNote());
+    EXPECT_TRUE(form->controls().noteMarker(0)->showsNote());
 }
 
 // The file's rows land one text at a time over the rows on screen: a new

@@ -113,7 +113,7 @@ TEST_F(HelpWindowTest, OutlivesTheMainWindow) {
 using HelpOnlineTest = WindowFixture;
 
 TEST_F(HelpOnlineTest, OpensTheOnlinePageAndNothingElse) {
-    form->menuItem("HelpOnline")->trigger();
+    form->controls().menuItem("HelpOnline")->trigger();
     EXPECT_EQ(addresses.opened, QList<QUrl>{QUrl(QString::fromUtf16(ui::build::helpOnlineUrl))});
     EXPECT_TRUE(openHelpWindows().isEmpty());
 }

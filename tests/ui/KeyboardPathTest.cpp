@@ -49,16 +49,16 @@ TEST_F(KeyboardPathTest, TabWalksRowByRowThenTheNameTotalsAndButtonsAndShiftTabB
 }
 
 TEST_F(KeyboardPathTest, InIntervalEntryTabGoesFromIntervalToInterval) {
-    form->menuItem("SelInterval")->trigger();
+    form->controls().menuItem("SelInterval")->trigger();
     field(Field::PreferentialResult, 0)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(walk(2), "Text4(0) Text4(1) Text4(2)");
-    form->menuItem("SelPeriod")->trigger();
+    form->controls().menuItem("SelPeriod")->trigger();
     field(Field::Coefficient, 0)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(walk(1), "Text3(0) Label5(0)");
 }
 
 TEST_F(KeyboardPathTest, TabLeavesTheNameAndCtrlTabTypesATab) {
-    form->textBox(Field::EmployeeName)->setFocus(Qt::MouseFocusReason);
+    form->controls().textBox(Field::EmployeeName)->setFocus(Qt::MouseFocusReason);
     typeCharacters(QApplication::focusWidget(), "Иванов");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     typeCharacters(QApplication::focusWidget(), "Иван");
@@ -72,44 +72,44 @@ TEST_F(KeyboardPathTest, SpaceOrEnterOnAMarkerOpensItsNote) {
     field(Field::Coefficient, 2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(focused(), "Label5(2)");
-    EXPECT_EQ(form->noteMarker(2)->accessibleName(), "Примечание, строка 3, нет текста");
+    EXPECT_EQ(form->controls().noteMarker(2)->accessibleName(), "Примечание, строка 3, нет текста");
 
     dialogs.nextNote = u"Завод";
-    QTest::keyClick(form->noteMarker(2), Qt::Key_Space);
+    QTest::keyClick(form->controls().noteMarker(2), Qt::Key_Space);
     EXPECT_EQ(dialogs.noteRow, 2);
     EXPECT_EQ(utf8(form->sheet().row(2).note), "Завод");
-    EXPECT_TRUE(form->noteMarker(2)->showsNote());
-    EXPECT_EQ(form->noteMarker(2)->accessibleName(), "Примечание, строка 3, есть текст");
+    EXPECT_TRUE(form->controls().noteMarker(2)->showsNote());
+    EXPECT_EQ(form->controls().noteMarker(2)->accessibleName(), "Примечание, строка 3, есть текст");
     EXPECT_EQ(focused(), "Label5(2)");
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         dialogs.noteRow = -1;
-        QTest::keyClick(form->noteMarker(2), key);
+        QTest::keyClick(form->controls().noteMarker(2), key);
         EXPECT_EQ(dialogs.noteRow, 2) << key;
         EXPECT_EQ(utf8(dialogs.noteShown), "Завод");
     }
     // Cancelled twice: the note stays.
     EXPECT_EQ(utf8(form->sheet().row(2).note), "Завод");
 
-    form->menuItem("Ukraine")->trigger();
-    EXPECT_EQ(form->noteMarker(2)->accessibleName(), "Примiтка, рядок 3, є текст");
-    EXPECT_EQ(form->noteMarker(3)->accessibleName(), "Примiтка, рядок 4, немає тексту");
+    form->controls().menuItem("Ukraine")->trigger();
+    EXPECT_EQ(form->controls().noteMarker(2)->accessibleName(), "Примiтка, рядок 3, є текст");
+    EXPECT_EQ(form->controls().noteMarker(3)->accessibleName(), "Примiтка, рядок 4, немає тексту");
 }
 
 TEST_F(KeyboardPathTest, AClickOnAMarkerLeavesTheFocusInTheRows) {
     type(Field::EndDate, 4, "01.0");
-    QTest::mouseClick(form->noteMarker(7), Qt::LeftButton);
+    QTest::mouseClick(form->controls().noteMarker(7), Qt::LeftButton);
     EXPECT_EQ(dialogs.noteRow, 7);
     EXPECT_EQ(focused(), "Text2(4)");
 }
 
 TEST_F(KeyboardPathTest, TheDateButtonSaysWhatItDoes) {
-    QWidget* button = form->control("Command3");
+    QWidget* button = form->controls().control("Command3");
     EXPECT_EQ(button->toolTip(), "Вставить текущую дату");
     EXPECT_EQ(button->accessibleDescription(),
               "Записывает сегодняшнюю дату в поле даты, где стоял курсор, и пересчитывает "
               "все строки");
-    form->menuItem("Ukraine")->trigger();
+    form->controls().menuItem("Ukraine")->trigger();
     EXPECT_EQ(button->toolTip(), "Вставити поточну дату");
     EXPECT_FALSE(button->accessibleDescription().isEmpty());
     EXPECT_EQ(static_cast<QAbstractButton*>(button)->text(), "19.12.2026");

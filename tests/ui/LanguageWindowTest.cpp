@@ -26,12 +26,12 @@ std::string spelled(const QString& text) {
 class LanguageWindowTest : public StartUpFixture {
 protected:
     QString shown(const char* control) const {
-        QWidget* w = form->control(control);
+        QWidget* w = form->controls().control(control);
         if (auto* label = qobject_cast<QLabel*>(w))
             return label->text();
         return static_cast<QAbstractButton*>(w)->text();
     }
-    QString total(Field field) const { return form->textBox(field)->toPlainText(); }
+    QString total(Field field) const { return form->controls().textBox(field)->toPlainText(); }
 };
 
 enum Kind { Title, Menu, Caption, Total, RowCaption, RowTooltip };
@@ -96,7 +96,7 @@ TEST_F(LanguageWindowTest, EveryCaptionIsSetLetterForLetter) {
     start();
     for (auto [language, item] : {std::pair{model::UiLanguage::Ukrainian, "Ukraine"},
                                   std::pair{model::UiLanguage::Russian, "Russian"}}) {
-        form->menuItem(item)->trigger();
+        form->controls().menuItem(item)->trigger();
         const bool ukrainian = language == model::UiLanguage::Ukrainian;
         EXPECT_EQ(checked("Ukraine"), ukrainian);
         EXPECT_EQ(checked("Russian"), !ukrainian);
@@ -111,33 +111,36 @@ TEST_F(LanguageWindowTest, EveryCaptionIsSetLetterForLetter) {
                 check(caption());
                 break;
             case Menu:
-                check(form->menuItem(e.name)->text());
+                check(form->controls().menuItem(e.name)->text());
                 break;
             case Caption:
                 check(shown(e.name));
                 break;
             case Total:
-                check(form->textBox(QStringLiteral("Text7") == e.name ? Field::CalendarTotal
-                                                                      : Field::PreferentialTotal)
+                check(form->controls()
+                          .textBox(QStringLiteral("Text7") == e.name ? Field::CalendarTotal
+                                                                     : Field::PreferentialTotal)
                           ->toPlainText());
                 break;
             case RowCaption:
                 for (int row = 0; row < model::Worksheet::rowCount; ++row)
-                    check(form->noteMarker(row)->text(), row);
+                    check(form->controls().noteMarker(row)->text(), row);
                 break;
             case RowTooltip:
                 for (int row = 0; row < model::Worksheet::rowCount; ++row)
-                    check(form->control(QStringLiteral("%1(%2)").arg(e.name).arg(row))->toolTip(),
+                    check(form->controls()
+                              .control(QStringLiteral("%1(%2)").arg(e.name).arg(row))
+                              ->toolTip(),
                           row);
                 break;
             }
         }
         // Neither language touches these.
-        EXPECT_EQ(form->menuItem("Lang")->text(), "Язык");
-        EXPECT_EQ(form->menuItem("Russian")->text(), "Русский");
-        EXPECT_EQ(form->menuItem("Ukraine")->text(), "Украинский");
-        EXPECT_EQ(form->menuItem("monit640")->text(), "640*480");
-        EXPECT_EQ(form->menuItem("TekData")->text(), "Текущая дата");
+        EXPECT_EQ(form->controls().menuItem("Lang")->text(), "Язык");
+        EXPECT_EQ(form->controls().menuItem("Russian")->text(), "Русский");
+        EXPECT_EQ(form->controls().menuItem("Ukraine")->text(), "Украинский");
+        EXPECT_EQ(form->controls().menuItem("monit640")->text(), "640*480");
+        EXPECT_EQ(form->controls().menuItem("TekData")->text(), "Текущая дата");
         EXPECT_EQ(shown("Command3"), "19.12.2026");
     }
 }
@@ -147,9 +150,9 @@ TEST_F(LanguageWindowTest, EveryCaptionIsSetLetterForLetter) {
 // to redo, and the placeholder stays.
 TEST_F(LanguageWindowTest, SwitchingWritesTheTotalsOfTheRowsInTheNewLanguage) {
     start();
-    form->menuItem("Ukraine")->trigger();
+    form->controls().menuItem("Ukraine")->trigger();
     EXPECT_EQ(total(Field::PreferentialTotal), "00-00-00");
-    EXPECT_FALSE(form->control("Text7")->isVisible());
+    EXPECT_FALSE(form->controls().control("Text7")->isVisible());
 
     type(Field::StartDate, 0, "01.01.2000");
     QTest::keyClicks(QApplication::focusWidget(), "15.03.2001");
@@ -157,20 +160,20 @@ TEST_F(LanguageWindowTest, SwitchingWritesTheTotalsOfTheRowsInTheNewLanguage) {
     field(Field::Coefficient, 0)->selectAll();
     QTest::keyClicks(field(Field::Coefficient, 0), "2");
     dialogs.nextNote = u"Завод";
-    form->noteMarker(0)->onClick();
-    const QColor marked = form->noteMarker(0)->palette().color(QPalette::Window);
-    const QColor unmarked = form->noteMarker(1)->palette().color(QPalette::Window);
+    form->controls().noteMarker(0)->onClick();
+    const QColor marked = form->controls().noteMarker(0)->palette().color(QPalette::Window);
+    const QColor unmarked = form->controls().noteMarker(1)->palette().color(QPalette::Window);
     ASSERT_NE(marked, unmarked);
 
-    form->menuItem("Russian")->trigger();
+    form->controls().menuItem("Russian")->trigger();
     EXPECT_EQ(utf8(form->sheet().calendarTotal()), "01 лет           02 месяцев  14 дней");
     EXPECT_EQ(utf8(form->sheet().preferentialTotal()), "02 лет           04 месяцев  28 дней");
     EXPECT_EQ(total(Field::CalendarTotal), "01 лет           02 месяцев  14 дней");
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-02-14");
-    EXPECT_EQ(form->noteMarker(0)->palette().color(QPalette::Window), marked);
-    EXPECT_EQ(form->noteMarker(1)->palette().color(QPalette::Window), unmarked);
+    EXPECT_EQ(form->controls().noteMarker(0)->palette().color(QPalette::Window), marked);
+    EXPECT_EQ(form->controls().noteMarker(1)->palette().color(QPalette::Window), unmarked);
 
-    form->menuItem("Ukraine")->trigger();
+    form->controls().menuItem("Ukraine")->trigger();
     EXPECT_EQ(spelled(total(Field::CalendarTotal)),
               spelled(QString::fromUtf16(u"01 рокiв         02 мiсяцiв  14 дн\u0456в")));
     EXPECT_EQ(spelled(total(Field::PreferentialTotal)),
@@ -209,9 +212,9 @@ TEST_F(LanguageWindowTest, StoredLanguageIsRestoredAtStart) {
 
 TEST_F(LanguageWindowTest, RussianAfterCivilGivesTheStandardTextsAndKeepsTheType) {
     start();
-    form->menuItem("gragd")->trigger();
+    form->controls().menuItem("gragd")->trigger();
     ASSERT_EQ(caption(), "Расчет стажа работы");
-    form->menuItem("Russian")->trigger();
+    form->controls().menuItem("Russian")->trigger();
     EXPECT_EQ(caption(), "Тарвелон");
     EXPECT_EQ(shown("label6"), "Итого выслуга лет -");
     EXPECT_EQ(shown("Label9(0)"), "календарная");
@@ -224,11 +227,12 @@ TEST_F(LanguageWindowTest, OtherTextsFollowTheLanguage) {
     settings.values.insert("lang", "1");
     start();
     EXPECT_EQ(field(Field::StartDate, 0)->accessibleName(), "Початок перiоду, рядок 1");
-    EXPECT_EQ(form->noteMarker(29)->accessibleName(), "Примiтка, рядок 30, немає тексту");
+    EXPECT_EQ(form->controls().noteMarker(29)->accessibleName(),
+              "Примiтка, рядок 30, немає тексту");
     form->setWindowTitle("Тарвелин /tmp/a.pzm");
-    form->menuItem("NewSchet")->trigger();
+    form->controls().menuItem("NewSchet")->trigger();
     EXPECT_EQ(caption(), "Тарвелин");
-    form->menuItem("Russian")->trigger();
+    form->controls().menuItem("Russian")->trigger();
     EXPECT_EQ(field(Field::PreferentialResult, 4)->accessibleName(), "Льготный, строка 5");
 }
 

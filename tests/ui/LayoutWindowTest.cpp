@@ -14,9 +14,9 @@ protected:
         return form->twips().rect(left, top, width, height);
     }
     QSize outer(int width, int height) const { return twips(0, 0, width, height).size(); }
-    QRect place(const char* control) const { return form->control(control)->geometry(); }
+    QRect place(const char* control) const { return form->controls().control(control)->geometry(); }
     QString label(const char* control) const {
-        return static_cast<QLabel*>(form->control(control))->text();
+        return static_cast<QLabel*>(form->controls().control(control))->text();
     }
 };
 
@@ -24,9 +24,9 @@ TEST_F(LayoutWindowTest, CompactLayoutPlacesSizesAndFonts) {
     start();
     type(Field::StartDate, 0, "01.01.2000");
     QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
-    const QFont labelFont = form->control("Label7")->font();
+    const QFont labelFont = form->controls().control("Label7")->font();
 
-    form->menuItem("monit640")->trigger();
+    form->controls().menuItem("monit640")->trigger();
     EXPECT_TRUE(checked("monit640"));
     EXPECT_FALSE(checked("Monit600"));
     EXPECT_EQ(form->frameGeometry().size(), outer(7485, 6080));
@@ -44,26 +44,26 @@ TEST_F(LayoutWindowTest, CompactLayoutPlacesSizesAndFonts) {
     EXPECT_EQ(label("Label1"), "Нач. периода");
     EXPECT_EQ(label("Label2"), "Кон. периода");
 
-    const QFont rowFont = form->control("Text2(7)")->font();
+    const QFont rowFont = form->controls().control("Text2(7)")->font();
     EXPECT_DOUBLE_EQ(rowFont.pointSizeF(), 6);
     EXPECT_EQ(rowFont.styleHint(), QFont::Serif);
     EXPECT_TRUE(rowFont.bold());
-    const QFont nameLabel = form->control("Label7")->font();
+    const QFont nameLabel = form->controls().control("Label7")->font();
     EXPECT_DOUBLE_EQ(nameLabel.pointSizeF(), 8);
     EXPECT_EQ(nameLabel.families(), labelFont.families()); // size alone: the face stays
     EXPECT_TRUE(nameLabel.bold());
-    EXPECT_DOUBLE_EQ(form->control("Command1")->font().pointSizeF(), 6);
-    EXPECT_FALSE(form->control("Command1")->font().bold());
+    EXPECT_DOUBLE_EQ(form->controls().control("Command1")->font().pointSizeF(), 6);
+    EXPECT_FALSE(form->controls().control("Command1")->font().bold());
 
     // Contents and visibility stay.
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
-    EXPECT_TRUE(form->control("Text7")->isVisible());
+    EXPECT_TRUE(form->controls().control("Text7")->isVisible());
 }
 
 TEST_F(LayoutWindowTest, StandardLayoutSwapsTheResultColumns) {
     start();
-    form->menuItem("monit640")->trigger();
-    form->menuItem("Monit600")->trigger();
+    form->controls().menuItem("monit640")->trigger();
+    form->controls().menuItem("Monit600")->trigger();
     EXPECT_FALSE(checked("monit640"));
     EXPECT_TRUE(checked("Monit600"));
     EXPECT_EQ(form->frameGeometry().size(), outer(9855, 10950));
@@ -76,21 +76,21 @@ TEST_F(LayoutWindowTest, StandardLayoutSwapsTheResultColumns) {
     EXPECT_EQ(place("Command1"), twips(7800, 6540, 1695, 315));
     EXPECT_EQ(place("Command3"), twips(7800, 7020, 1695, 315));
     EXPECT_EQ(label("Label1"), "Начало периода");
-    EXPECT_DOUBLE_EQ(form->control("Text1(0)")->font().pointSizeF(), 8);
-    EXPECT_EQ(form->control("Text1(0)")->font().styleHint(), QFont::SansSerif);
-    EXPECT_DOUBLE_EQ(form->control("Text6")->font().pointSizeF(), 10);
+    EXPECT_DOUBLE_EQ(form->controls().control("Text1(0)")->font().pointSizeF(), 8);
+    EXPECT_EQ(form->controls().control("Text1(0)")->font().styleHint(), QFont::SansSerif);
+    EXPECT_DOUBLE_EQ(form->controls().control("Text6")->font().pointSizeF(), 10);
 }
 
 TEST_F(LayoutWindowTest, HeadingsAreRussianAfterALayoutAndFullAfterALanguage) {
     settings.values.insert("lang", "1");
     start();
-    form->menuItem("monit640")->trigger();
+    form->controls().menuItem("monit640")->trigger();
     EXPECT_EQ(label("Label1"), "Нач. периода");
     EXPECT_EQ(label("Label2"), "Кон. периода");
-    form->menuItem("Ukraine")->trigger();
+    form->controls().menuItem("Ukraine")->trigger();
     EXPECT_EQ(label("Label1"), QString::fromUtf16(u"Початок перiоду"));
     EXPECT_EQ(label("Label2"), QString::fromUtf16(u"Кiнець перiоду"));
-    form->menuItem("Monit600")->trigger();
+    form->controls().menuItem("Monit600")->trigger();
     EXPECT_EQ(label("Label2"), "Конец периода");
 }
 
@@ -103,7 +103,7 @@ TEST_F(LayoutWindowTest, A640By480ScreenStartsCompactWithDrugoeChecked) {
     // The narrow-screen height comes after the layout.
     EXPECT_EQ(form->frameGeometry().size(), outer(7485, 8595));
 
-    form->menuItem("monit640")->trigger();
+    form->controls().menuItem("monit640")->trigger();
     EXPECT_TRUE(checked("monit640"));
     EXPECT_FALSE(checked("Monit600"));
     EXPECT_EQ(form->frameGeometry().size(), outer(7485, 6080));

@@ -24,16 +24,16 @@ protected:
 };
 
 TEST_F(MainFormTest, ControlsStandWhereTheCompositionPutsThem) {
-    EXPECT_EQ(form->control("Text1(0)")->geometry(), twips(240, 210, 1150, 285));
-    EXPECT_EQ(form->control("Text5(3)")->geometry(), twips(4200, 1200, 975, 285));
-    EXPECT_EQ(form->control("Text4(3)")->geometry(), twips(5280, 1200, 975, 285));
-    EXPECT_EQ(form->control("Label5(29)")->geometry(), twips(6480, 9780, 1095, 255));
-    EXPECT_EQ(form->control("Text6")->geometry(), twips(7680, 600, 1935, 1215));
-    EXPECT_EQ(form->control("Command4")->geometry(), twips(7800, 7440, 1695, 315));
+    EXPECT_EQ(form->controls().control("Text1(0)")->geometry(), twips(240, 210, 1150, 285));
+    EXPECT_EQ(form->controls().control("Text5(3)")->geometry(), twips(4200, 1200, 975, 285));
+    EXPECT_EQ(form->controls().control("Text4(3)")->geometry(), twips(5280, 1200, 975, 285));
+    EXPECT_EQ(form->controls().control("Label5(29)")->geometry(), twips(6480, 9780, 1095, 255));
+    EXPECT_EQ(form->controls().control("Text6")->geometry(), twips(7680, 600, 1935, 1215));
+    EXPECT_EQ(form->controls().control("Command4")->geometry(), twips(7800, 7440, 1695, 315));
     EXPECT_EQ(form->client()->size(), twips(0, 0, 9735, 10110).size());
     for (const ui::RowColumn& column : ui::rowColumns()) {
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
-            QWidget* w = form->control(ui::rowControlName(column, row));
+            QWidget* w = form->controls().control(ui::rowControlName(column, row));
             EXPECT_EQ(w->y(), form->twips().toPixels(210 + 330 * row));
         }
         EXPECT_EQ(form->findChild<QWidget*>(ui::rowControlName(column, 30)), nullptr);
@@ -47,8 +47,9 @@ TEST_F(MainFormTest, FieldsHaveTheirReadOnlyStateAndTooltips) {
     EXPECT_EQ(field(Field::CalendarResult, 5)->toolTip(), "Календарный");
     EXPECT_EQ(field(Field::PreferentialResult, 5)->toolTip(), "Льготный");
     for (const char* hidden : {"Text7", "Text8", "label6", "Label9(0)", "Label9(1)"})
-        EXPECT_FALSE(form->control(hidden)->isVisible()) << hidden;
-    EXPECT_EQ(static_cast<QPushButton*>(form->control("Command3"))->text(), "19.12.2026");
+        EXPECT_FALSE(form->controls().control(hidden)->isVisible()) << hidden;
+    EXPECT_EQ(static_cast<QPushButton*>(form->controls().control("Command3"))->text(),
+              "19.12.2026");
     EXPECT_EQ(caption(), "Тарвелон");
 }
 
@@ -147,14 +148,14 @@ TEST_F(MainFormTest, MenuTreeHasItsCaptionsShortcutsAndMarks) {
         {"Exit1", "&Выход", "", false},
     };
     for (const Item& item : items) {
-        QAction* action = form->menuItem(item.name);
+        QAction* action = form->controls().menuItem(item.name);
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(action->shortcut().toString(), item.shortcut);
         EXPECT_EQ(action->isChecked(), item.checked) << item.name;
     }
-    EXPECT_EQ(form->menuItem("gragd")->parent()->objectName(), "tippredpr");
-    EXPECT_EQ(form->menuItem("StartPrint")->menu(), nullptr);
+    EXPECT_EQ(form->controls().menuItem("gragd")->parent()->objectName(), "tippredpr");
+    EXPECT_EQ(form->controls().menuItem("StartPrint")->menu(), nullptr);
 }
 
 TEST_F(MainFormTest, TypingARowGivesResultsTotalsAndFocusMoves) {
@@ -170,10 +171,10 @@ TEST_F(MainFormTest, TypingARowGivesResultsTotalsAndFocusMoves) {
     field(Field::Coefficient, 3)->selectAll();
     QTest::keyClicks(field(Field::Coefficient, 3), "1.5");
     EXPECT_EQ(field(Field::PreferentialResult, 3)->text(), "00-10-15");
-    EXPECT_TRUE(form->control("Text8")->isVisible());
-    EXPECT_EQ(form->textBox(Field::PreferentialTotal)->toPlainText(),
+    EXPECT_TRUE(form->controls().control("Text8")->isVisible());
+    EXPECT_EQ(form->controls().textBox(Field::PreferentialTotal)->toPlainText(),
               "00 лет           10 месяцев  15 дней");
-    EXPECT_EQ(form->textBox(Field::CalendarTotal)->toPlainText(),
+    EXPECT_EQ(form->controls().textBox(Field::CalendarTotal)->toPlainText(),
               "00 лет           07 месяцев  00 дней");
     EXPECT_EQ(utf8(form->sheet().row(3).coefficient), "1.5");
 }
@@ -234,16 +235,17 @@ TEST_F(MainFormTest, EveryCurrentDateTriggerRecalculatesEveryRow) {
     QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
     ASSERT_EQ(field(Field::CalendarResult, 5)->text(), "01-00-00");
     const std::pair<const char*, std::function<void()>> triggers[] = {
-        {"Command3", [&] { QTest::mouseClick(form->control("Command3"), Qt::LeftButton); }},
-        {"TekData", [&] { form->menuItem("TekData")->trigger(); }},
+        {"Command3",
+         [&] { QTest::mouseClick(form->controls().control("Command3"), Qt::LeftButton); }},
+        {"TekData", [&] { form->controls().menuItem("TekData")->trigger(); }},
         {"Ctrl+D", [&] { QTest::keySequence(form.get(), QKeySequence("Ctrl+D")); }},
         {"blank", [&] { type(Field::EndDate, 0, " "); }},
         {"d", [&] { type(Field::StartDate, 1, "d"); }},
     };
     for (const auto& [name, trigger] : triggers) {
         SCOPED_TRACE(name);
-        form->menuItem("dayout")->trigger();
-        const bool dayout = form->menuItem("dayout")->isChecked();
+        form->controls().menuItem("dayout")->trigger();
+        const bool dayout = form->controls().menuItem("dayout")->isChecked();
         ASSERT_EQ(field(Field::CalendarResult, 5)->text(), dayout ? "01-00-00" : "01-00-01");
         trigger();
         EXPECT_EQ(field(Field::CalendarResult, 5)->text(), dayout ? "01-00-01" : "01-00-00");
@@ -253,31 +255,31 @@ TEST_F(MainFormTest, EveryCurrentDateTriggerRecalculatesEveryRow) {
 TEST_F(MainFormTest, RaschetBringsResultsInLineWithTheOptions) {
     type(Field::StartDate, 0, "01.01.2000");
     QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
-    form->menuItem("dayout")->setChecked(true);
+    form->controls().menuItem("dayout")->setChecked(true);
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
-    form->menuItem("Raschet")->trigger();
+    form->controls().menuItem("Raschet")->trigger();
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-01");
 }
 
 TEST_F(MainFormTest, NoteIsStoredWithItsLineBreaksAndMarked) {
     dialogs.nextNote = u"Завод\r\nинженер";
-    form->noteMarker(7)->onClick();
+    form->controls().noteMarker(7)->onClick();
     EXPECT_EQ(utf8(form->sheet().row(7).note), "Завод\r\nинженер");
-    EXPECT_TRUE(form->noteMarker(7)->showsNote());
-    EXPECT_FALSE(form->noteMarker(6)->showsNote());
+    EXPECT_TRUE(form->controls().noteMarker(7)->showsNote());
+    EXPECT_FALSE(form->controls().noteMarker(6)->showsNote());
 
-    form->noteMarker(7)->onClick(); // cancelled
+    form->controls().noteMarker(7)->onClick(); // cancelled
     EXPECT_EQ(utf8(dialogs.noteShown), "Завод\r\nинженер");
     EXPECT_EQ(utf8(form->sheet().row(7).note), "Завод\r\nинженер");
 
     dialogs.nextNote = u"";
-    form->noteMarker(7)->onClick();
-    EXPECT_FALSE(form->noteMarker(7)->showsNote());
+    form->controls().noteMarker(7)->onClick();
+    EXPECT_FALSE(form->controls().noteMarker(7)->showsNote());
 }
 
 TEST_F(MainFormTest, ClosingStoresThePositionInTwips) {
     form->move(100, 50);
-    form->menuItem("Exit1")->trigger();
+    form->controls().menuItem("Exit1")->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(settings.values.value("xpol"), QString::number(form->twips().fromPixels(50)));
     EXPECT_EQ(settings.values.value("ypol"), QString::number(form->twips().fromPixels(100)));
@@ -287,9 +289,10 @@ TEST_F(MainFormTest, EveryFieldHasItsOwnSpokenName) {
     QSet<QString> names;
     for (const ui::RowColumn& column : ui::rowColumns())
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            names.insert(form->control(ui::rowControlName(column, row))->accessibleName());
+            names.insert(
+                form->controls().control(ui::rowControlName(column, row))->accessibleName());
     for (const char* panel : {"Text6", "Text7", "Text8"})
-        names.insert(form->control(panel)->accessibleName());
+        names.insert(form->controls().control(panel)->accessibleName());
     EXPECT_EQ(names.size(), 6 * 30 + 3);
     EXPECT_EQ(field(Field::StartDate, 0)->accessibleName(), "Начало периода, строка 1");
 }
@@ -298,9 +301,22 @@ TEST_F(MainFormTest, EveryFieldHasItsOwnSpokenName) {
 // instead of handing out a null.
 TEST_F(MainFormTest, AnUnknownControlNameStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(form->control("Text9"), "No control named Text9");
-    EXPECT_DEATH(form->rowControl("Text9", 0), "No row column named Text9");
-    EXPECT_DEATH(form->menuItem("Raschot"), "No menu item named Raschot");
+    EXPECT_DEATH(form->controls().control("Text9"), "No control named Text9");
+    EXPECT_DEATH(form->controls().rowControl("Text9", 0), "No row column named Text9");
+    EXPECT_DEATH(form->controls().menuItem("Raschot"), "No menu item named Raschot");
+}
+
+// Two controls under one name would leave a table changing only one of them.
+TEST(FormControlsTest, ANameGivenTwiceStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QWidget window;
+    ui::FormControls controls(window);
+    QWidget label;
+    QAction item(nullptr);
+    controls.addControl("Label1", &label);
+    controls.addMenuItem("Raschet", &item);
+    EXPECT_DEATH(controls.addControl("Label1", &label), "Two controls named Label1");
+    EXPECT_DEATH(controls.addMenuItem("Raschet", &item), "Two menu items named Raschet");
 }
 
 class StartPositionTest : public MainFormTest {
@@ -348,10 +364,11 @@ TEST_F(StartPositionTest, AFailingStoreDoesNotStopTheLoad) {
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->x(), restored("ypol") ? form->twips().toPixels(3000) : 0);
         EXPECT_EQ(form->y(), restored("xpol") ? form->twips().toPixels(1500) : 0);
-        EXPECT_EQ(form->menuItem("dayout")->isChecked(), restored("dayout"));
-        EXPECT_EQ(form->menuItem("kof05")->isChecked(), !restored("kof05")); // composed checked
-        EXPECT_EQ(form->menuItem("Sila")->isChecked(), restored("tippredpr"));
-        EXPECT_EQ(form->menuItem("Ukraine")->isChecked(), restored("lang"));
+        EXPECT_EQ(form->controls().menuItem("dayout")->isChecked(), restored("dayout"));
+        EXPECT_EQ(form->controls().menuItem("kof05")->isChecked(),
+                  !restored("kof05")); // composed checked
+        EXPECT_EQ(form->controls().menuItem("Sila")->isChecked(), restored("tippredpr"));
+        EXPECT_EQ(form->controls().menuItem("Ukraine")->isChecked(), restored("lang"));
         form.reset();
     }
 }

@@ -12,7 +12,7 @@ namespace {
 class OptionsWindowTest : public StartUpFixture {
 protected:
     QString text(const char* control) const {
-        return static_cast<QLabel*>(form->control(control))->text();
+        return static_cast<QLabel*>(form->controls().control(control))->text();
     }
 };
 
@@ -95,14 +95,14 @@ TEST_F(OptionsWindowTest, EnterpriseTypeIsRestoredFromTipPredpr) {
 TEST_F(OptionsWindowTest, TogglesWriteTheirKeysAtOnce) {
     settings.values.insert("kof05", "1");
     start();
-    form->menuItem("kof05")->trigger();
+    form->controls().menuItem("kof05")->trigger();
     EXPECT_FALSE(checked("kof05"));
     EXPECT_EQ(stored("kof05"), "0");
-    form->menuItem("kof05")->trigger();
+    form->controls().menuItem("kof05")->trigger();
     EXPECT_TRUE(checked("kof05"));
     EXPECT_EQ(stored("kof05"), "1");
 
-    form->menuItem("dayout")->trigger();
+    form->controls().menuItem("dayout")->trigger();
     EXPECT_TRUE(checked("dayout"));
     EXPECT_EQ(stored("dayout"), "1");
 }
@@ -110,7 +110,7 @@ TEST_F(OptionsWindowTest, TogglesWriteTheirKeysAtOnce) {
 TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
     settings.values.insert("lang", "1");
     start();
-    form->menuItem("Sila")->trigger();
+    form->controls().menuItem("Sila")->trigger();
     EXPECT_TRUE(checked("Sila"));
     EXPECT_FALSE(checked("gragd"));
     EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Force);
@@ -120,7 +120,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
     EXPECT_EQ(text("Label9(0)"), "календарная");
     EXPECT_EQ(text("Label9(1)"), "льготная");
 
-    form->menuItem("gragd")->trigger();
+    form->controls().menuItem("gragd")->trigger();
     EXPECT_TRUE(checked("gragd"));
     EXPECT_FALSE(checked("Sila"));
     EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
@@ -142,15 +142,15 @@ TEST_F(OptionsWindowTest, ChangingAnOptionWaitsForRaschet) {
     ASSERT_EQ(field(Field::CalendarResult, 0)->text(), "02-00-00");
     ASSERT_EQ(field(Field::PreferentialResult, 0)->text(), "01-00-00");
 
-    form->menuItem("Sila")->trigger();
-    form->menuItem("dayout")->trigger();
+    form->controls().menuItem("Sila")->trigger();
+    form->controls().menuItem("dayout")->trigger();
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "02-00-00");
     EXPECT_EQ(field(Field::PreferentialResult, 0)->text(), "01-00-00");
 
     // Force structures count the study period halved in the calendar reckoning too.
-    form->menuItem("Raschet")->trigger();
+    form->controls().menuItem("Raschet")->trigger();
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
-    EXPECT_EQ(form->textBox(Field::CalendarTotal)->toPlainText(),
+    EXPECT_EQ(form->controls().textBox(Field::CalendarTotal)->toPlainText(),
               "01 лет           00 месяцев  00 дней");
 }
 
@@ -170,7 +170,7 @@ TEST_F(OptionsWindowTest, AFailingStoreSkipsTheRestoreSteps) {
     EXPECT_TRUE(checked("gragd"));
     EXPECT_TRUE(checked("Russian"));
     EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
-    form->menuItem("kof05")->trigger(); // the option still works for this run
+    form->controls().menuItem("kof05")->trigger(); // the option still works for this run
     EXPECT_FALSE(checked("kof05"));
 }
 

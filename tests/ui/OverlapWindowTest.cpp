@@ -23,7 +23,7 @@ protected:
         EXPECT_EQ(calendar, preferential) << "row " << row;
         return calendar;
     }
-    QWidget* warning() const { return form->control("OverlapWarning"); }
+    QWidget* warning() const { return form->controls().control("OverlapWarning"); }
 };
 
 TEST_F(OverlapWindowTest, BothRowsAreMarkedUntilTheOverlapIsEditedAway) {
@@ -65,19 +65,19 @@ TEST_F(OverlapWindowTest, MarksFollowTheLanguageAndHideInIntervalEntry) {
     typeRow(0, "01.01.2000", "01.01.2003");
     typeRow(1, "01.01.2002", "01.01.2004");
     field(Field::StartDate, 2)->setFocus(Qt::MouseFocusReason);
-    form->menuItem("Ukraine")->trigger();
+    form->controls().menuItem("Ukraine")->trigger();
     EXPECT_EQ(field(Field::PreferentialResult, 1)->toolTip(),
               QString::fromUtf16(u"Період перетинається з рядком 1"));
     EXPECT_EQ(qobject_cast<QLabel*>(warning())->text(),
               QString::fromUtf16(u"Є періоди, що перетинаються"));
     EXPECT_TRUE(warning()->isVisible());
 
-    form->menuItem("SelInterval")->trigger();
+    form->controls().menuItem("SelInterval")->trigger();
     EXPECT_FALSE(marked(0));
     EXPECT_FALSE(warning()->isVisible());
     EXPECT_EQ(field(Field::PreferentialResult, 0)->toolTip(), QString::fromUtf16(u"Пільговий"));
 
-    form->menuItem("SelPeriod")->trigger();
+    form->controls().menuItem("SelPeriod")->trigger();
     EXPECT_TRUE(marked(0));
     EXPECT_TRUE(warning()->isVisible());
 }

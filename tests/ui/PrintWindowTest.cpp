@@ -67,7 +67,7 @@ protected:
         WindowFixture::SetUp();
     }
 
-    void printFromMenu() { form->menuItem("StartPrint")->trigger(); }
+    void printFromMenu() { form->controls().menuItem("StartPrint")->trigger(); }
 
     // The PDF the queue wrote, once no job is left in the queue; empty when
     // the job ended without one.
@@ -123,7 +123,7 @@ class PrintWindowTest : public PrivateQueueTest, public ::testing::WithParamInte
 TEST_P(PrintWindowTest, PrintsTheLayoutOfTheModeOnTheDefaultPrinter) {
     const PrintCase& c = GetParam();
     if (c.interval)
-        form->menuItem("SelInterval")->trigger();
+        form->controls().menuItem("SelInterval")->trigger();
     const QString name = QStringLiteral("Принтеров Петр");
     form->sheet().setText(Field::EmployeeName, name.toStdU16String());
     form->sheet().setText(Field::StartDate, 0, u"01.02.2003");
@@ -133,7 +133,7 @@ TEST_P(PrintWindowTest, PrintsTheLayoutOfTheModeOnTheDefaultPrinter) {
     if (auto* item = form->findChild<QAction*>(QLatin1String(c.start)))
         item->trigger();
     else
-        static_cast<QPushButton*>(form->control(c.start))->click();
+        static_cast<QPushButton*>(form->controls().control(c.start))->click();
 
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(dialogs.printFailures, 0);

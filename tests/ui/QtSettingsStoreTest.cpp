@@ -185,23 +185,24 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
     {
         ui::QtSettingsStore settings;
         auto form = startWindow(settings);
-        form->menuItem("kof05")->trigger();
-        form->menuItem("dayout")->trigger();
-        form->menuItem("Sila")->trigger();
-        form->menuItem("Ukraine")->trigger();
-        form->menuItem("monit640")->trigger();
-        form->menuItem("Exit1")->trigger();
+        form->controls().menuItem("kof05")->trigger();
+        form->controls().menuItem("dayout")->trigger();
+        form->controls().menuItem("Sila")->trigger();
+        form->controls().menuItem("Ukraine")->trigger();
+        form->controls().menuItem("monit640")->trigger();
+        form->controls().menuItem("Exit1")->trigger();
     }
     ui::QtSettingsStore settings;
     auto form = startWindow(settings);
-    EXPECT_TRUE(form->menuItem("kof05")->isChecked());
-    EXPECT_TRUE(form->menuItem("dayout")->isChecked());
-    EXPECT_TRUE(form->menuItem("Sila")->isChecked());
+    EXPECT_TRUE(form->controls().menuItem("kof05")->isChecked());
+    EXPECT_TRUE(form->controls().menuItem("dayout")->isChecked());
+    EXPECT_TRUE(form->controls().menuItem("Sila")->isChecked());
     EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Force);
-    EXPECT_TRUE(form->menuItem("Ukraine")->isChecked());
+    EXPECT_TRUE(form->controls().menuItem("Ukraine")->isChecked());
     EXPECT_EQ(form->windowHandle()->title(), QString::fromUtf16(u"Тарвелин"));
-    EXPECT_TRUE(form->menuItem("Monit600")->isChecked());
-    EXPECT_EQ(form->control("Text1(0)")->geometry(), form->twips().rect(240, 210, 1150, 285));
+    EXPECT_TRUE(form->controls().menuItem("Monit600")->isChecked());
+    EXPECT_EQ(form->controls().control("Text1(0)")->geometry(),
+              form->twips().rect(240, 210, 1150, 285));
     // Each key as the program spells it in a new file: the option writes "dayout".
     QStringList keys = storedKeys();
     keys.sort();
@@ -219,13 +220,13 @@ TEST_F(QtSettingsStoreTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
         ui::MainForm form({settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
         form.Form_Load();
         form.show();
-        EXPECT_TRUE(form.menuItem("Ukraine")->isChecked());
-        EXPECT_TRUE(form.menuItem("Sila")->isChecked());
+        EXPECT_TRUE(form.controls().menuItem("Ukraine")->isChecked());
+        EXPECT_TRUE(form.controls().menuItem("Sila")->isChecked());
         EXPECT_EQ(form.optionMarks().enterpriseType(), model::EnterpriseType::Force);
-        EXPECT_TRUE(form.menuItem("kof05")->isChecked());
-        EXPECT_TRUE(form.menuItem("dayout")->isChecked());
+        EXPECT_TRUE(form.controls().menuItem("kof05")->isChecked());
+        EXPECT_TRUE(form.controls().menuItem("dayout")->isChecked());
         EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::KeptAside});
-        form.menuItem("Exit1")->trigger();
+        form.controls().menuItem("Exit1")->trigger();
     }
     EXPECT_EQ(bytesOf(broken()), damaged);
     ui::QtSettingsStore after;

@@ -94,12 +94,12 @@ TEST_F(QtTextsTest, QtsOwnTextsFollowTheInterfaceLanguageAndSwitchAtOnce) {
         SCOPED_TRACE("started in Ukrainian");
         expectTexts(ukrainian);
     }
-    form->menuItem("Russian")->trigger();
+    form->controls().menuItem("Russian")->trigger();
     {
         SCOPED_TRACE("switched to Russian");
         expectTexts(russian);
     }
-    form->menuItem("Ukraine")->trigger();
+    form->controls().menuItem("Ukraine")->trigger();
     {
         SCOPED_TRACE("switched back to Ukrainian");
         expectTexts(ukrainian);

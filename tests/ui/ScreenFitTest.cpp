@@ -74,7 +74,7 @@ TEST_F(ScreenFitTest, EveryRowAndButtonCanBeScrolledTo) {
     EXPECT_EQ(form->scrollArea()->verticalScrollBar()->maximum() > 0, scrolls);
     for (const char* name : {"Text1(29)", "Text4(29)", "Label5(29)", "Text6", "Command1",
                              "Command3", "Command4", "Label7"}) {
-        EXPECT_TRUE(reachable(form->control(name))) << name;
+        EXPECT_TRUE(reachable(form->controls().control(name))) << name;
     }
 }
 
@@ -118,14 +118,14 @@ TEST_F(ScreenFitTest, AStoredPositionOnTheScreenIsKept) {
 TEST_F(ScreenFitTest, LayoutsKeepTheWindowInsideTheScreen) {
     startOnThisScreen();
     for (const char* layout : {"monit640", "Monit600"}) {
-        form->menuItem(layout)->trigger();
+        form->controls().menuItem(layout)->trigger();
         QCoreApplication::processEvents();
         EXPECT_TRUE(insideOneScreen()) << layout;
-        EXPECT_TRUE(reachable(form->control("Text5(29)"))) << layout;
-        EXPECT_TRUE(reachable(form->control("Command3"))) << layout;
+        EXPECT_TRUE(reachable(form->controls().control("Text5(29)"))) << layout;
+        EXPECT_TRUE(reachable(form->controls().control("Command3"))) << layout;
     }
     // The compact layout's client ends with its controls.
-    form->menuItem("monit640")->trigger();
+    form->controls().menuItem("monit640")->trigger();
     EXPECT_EQ(form->client()->size(),
               form->twips().rect(0, 0, 7800 + 1695 + 120, 7395 + 45).size());
 }

@@ -40,14 +40,14 @@ protected:
             for (int row = 0; row < model::Worksheet::rowCount; ++row)
                 s.texts << field(f, row)->text();
         for (Field f : {Field::EmployeeName, Field::CalendarTotal, Field::PreferentialTotal})
-            s.texts << form->textBox(f)->toPlainText();
+            s.texts << form->controls().textBox(f)->toPlainText();
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
             s.notes.push_back(form->sheet().row(row).note);
-            s.markers.push_back(form->noteMarker(row)->showsNote());
+            s.markers.push_back(form->controls().noteMarker(row)->showsNote());
         }
         for (const char* name : {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"})
-            s.shown.push_back(!form->control(name)->isHidden());
-        s.intervalEntry = form->menuItem("SelInterval")->isChecked();
+            s.shown.push_back(!form->controls().control(name)->isHidden());
+        s.intervalEntry = form->controls().menuItem("SelInterval")->isChecked();
         s.resultsEditable = !field(Field::PreferentialResult, 0)->isReadOnly();
         s.caption = caption();
         return s;
@@ -67,14 +67,14 @@ protected:
         typeRow(4, "01.02.2008", "28.02.2010");
         type(Field::Coefficient, 1, "1.5");
         dialogs.nextNote = u"Завод\r\nинженер";
-        form->noteMarker(2)->onClick();
-        form->textBox(Field::EmployeeName)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(form->textBox(Field::EmployeeName), "Ivanov");
+        form->controls().noteMarker(2)->onClick();
+        form->controls().textBox(Field::EmployeeName)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(form->controls().textBox(Field::EmployeeName), "Ivanov");
         field(Field::StartDate, 2)->setFocus(Qt::MouseFocusReason);
     }
 
     void typeIntervals() {
-        form->menuItem("SelInterval")->trigger();
+        form->controls().menuItem("SelInterval")->trigger();
         type(Field::PreferentialResult, 0, "05-00-00");
         type(Field::PreferentialResult, 1, "03-06-20");
         field(Field::PreferentialResult, 2)->setFocus(Qt::MouseFocusReason);
@@ -92,10 +92,10 @@ struct CommandCase {
 TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
     const QString file = dir.filePath("petrov.pzm");
     const auto menu = [this](const char* item) {
-        return [this, item] { form->menuItem(item)->trigger(); };
+        return [this, item] { form->controls().menuItem(item)->trigger(); };
     };
     const auto button = [this](const char* name) {
-        return [this, name] { QTest::mouseClick(form->control(name), Qt::LeftButton); };
+        return [this, name] { QTest::mouseClick(form->controls().control(name), Qt::LeftButton); };
     };
     const CommandCase cases[] = {
         {"insert", false, menu("AddStr")},
@@ -106,7 +106,7 @@ TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
         {"open", false,
          [&] {
              dialogs.paths = {file};
-             form->menuItem("OpenFile")->trigger();
+             form->controls().menuItem("OpenFile")->trigger();
          }},
         {"interval entry", false, menu("SelInterval")},
         {"period entry discarding intervals", true, menu("SelPeriod")},
@@ -118,8 +118,8 @@ TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
         QFile::remove(file);
         typeRow(0, "01.03.1990", "01.03.1995");
         dialogs.paths = {file};
-        form->menuItem("SaveFile")->trigger();
-        form->menuItem("NewSchet")->trigger();
+        form->controls().menuItem("SaveFile")->trigger();
+        form->controls().menuItem("NewSchet")->trigger();
         fill();
         if (c.intervalsFirst)
             typeIntervals();
@@ -133,7 +133,7 @@ TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
         EXPECT_EQ(seen(), before);
         QTest::keySequence(form.get(), QKeySequence("Ctrl+Shift+Z"));
         EXPECT_EQ(seen(), after);
-        form->menuItem("Undo")->trigger();
+        form->controls().menuItem("Undo")->trigger();
         EXPECT_EQ(seen(), before);
         EXPECT_EQ(dialogs.periodErrors, 0);
     }
@@ -142,7 +142,7 @@ TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
 TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
     typeRow(0, "01.01.2000", "01.07.2000");
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
-    form->menuItem("AddStr")->trigger();
+    form->controls().menuItem("AddStr")->trigger();
     ASSERT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
     type(Field::Coefficient, 1, "2");
     ASSERT_EQ(field(Field::Coefficient, 1)->text(), "12");
@@ -163,24 +163,24 @@ TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
 TEST_F(UndoWindowTest, WhatWasTypedAfterACommandIsUndoneFirstAndNotLost) {
     typeRow(0, "01.01.2000", "01.07.2000");
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
-    form->menuItem("AddStr")->trigger();
+    form->controls().menuItem("AddStr")->trigger();
     const Seen inserted = seen();
     typeRow(0, "01.01.1990", "01.01.1991");
     typeRow(2, "01.01.2005", "01.01.2006");
     const Seen typed = seen();
 
-    form->menuItem("Undo")->trigger();
+    form->controls().menuItem("Undo")->trigger();
     EXPECT_EQ(seen(), inserted);
-    form->menuItem("Undo")->trigger();
+    form->controls().menuItem("Undo")->trigger();
     EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
-    form->menuItem("Redo")->trigger();
-    form->menuItem("Redo")->trigger();
+    form->controls().menuItem("Redo")->trigger();
+    form->controls().menuItem("Redo")->trigger();
     EXPECT_EQ(seen(), typed);
 
     // Typing after an undo ends the way forward, as in any editor.
-    form->menuItem("Undo")->trigger();
+    form->controls().menuItem("Undo")->trigger();
     typeRow(5, "01.01.2010", "01.01.2011");
-    form->menuItem("Redo")->trigger();
+    form->controls().menuItem("Redo")->trigger();
     EXPECT_EQ(field(Field::StartDate, 5)->text(), "01.01.2010");
     EXPECT_TRUE(field(Field::StartDate, 2)->text().isEmpty());
 }
@@ -189,16 +189,16 @@ TEST_F(UndoWindowTest, UndoingToTheSavedWorksheetClearsTheMark) {
     typeRow(0, "01.01.2000", "01.07.2000");
     typeRow(1, "01.01.2001", "01.07.2001");
     dialogs.paths = {dir.filePath("a.pzm")};
-    form->menuItem("SaveFile")->trigger();
+    form->controls().menuItem("SaveFile")->trigger();
     ASSERT_FALSE(form->isWindowModified());
-    form->menuItem("NewSchet")->trigger();
+    form->controls().menuItem("NewSchet")->trigger();
     EXPECT_FALSE(form->isWindowModified());
-    form->menuItem("Undo")->trigger();
+    form->controls().menuItem("Undo")->trigger();
     EXPECT_FALSE(form->isWindowModified()) << "back to what was saved";
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
-    form->menuItem("DelStr")->trigger();
+    form->controls().menuItem("DelStr")->trigger();
     EXPECT_TRUE(form->isWindowModified());
-    form->menuItem("Undo")->trigger();
+    form->controls().menuItem("Undo")->trigger();
     EXPECT_FALSE(form->isWindowModified());
 }
 
@@ -208,7 +208,7 @@ TEST_F(UndoWindowTest, TheItemsFollowTheLanguageAndComeAfterTheOldOnes) {
     EXPECT_EQ(items[3]->objectName(), "Undo");
     EXPECT_EQ(items[4]->objectName(), "Redo");
     EXPECT_EQ(items[3]->text(), "Отменить");
-    form->menuItem("Ukraine")->trigger();
+    form->controls().menuItem("Ukraine")->trigger();
     EXPECT_EQ(items[3]->text(), QString::fromUtf16(u"Скасувати"));
     EXPECT_EQ(items[4]->text(), QString::fromUtf16(u"Повторити"));
 }

@@ -30,18 +30,18 @@ TEST_F(UnsavedChangesWindowTest, TheCaptionMarksTypingUntilSaveOpenOrNew) {
 
     const QString path = dir.filePath("a.pzm");
     dialogs.paths = {path};
-    form->menuItem("SaveFile")->trigger();
+    form->controls().menuItem("SaveFile")->trigger();
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(caption(), "Тарвелон " + path);
 
     type(Field::Coefficient, 3, "2");
     EXPECT_TRUE(form->isWindowModified());
     dialogs.paths = {path};
-    form->menuItem("OpenFile")->trigger();
+    form->controls().menuItem("OpenFile")->trigger();
     EXPECT_FALSE(form->isWindowModified());
 
     typeAPeriod();
-    form->menuItem("NewSchet")->trigger();
+    form->controls().menuItem("NewSchet")->trigger();
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(caption(), "Тарвелон");
 }
@@ -49,9 +49,9 @@ TEST_F(UnsavedChangesWindowTest, TheCaptionMarksTypingUntilSaveOpenOrNew) {
 TEST_F(UnsavedChangesWindowTest, AFailedSaveOrOpenLeavesTheMark) {
     typeAPeriod();
     dialogs.paths = {dir.filePath("missing/a.pzm"), dir.filePath("none.pzm")};
-    form->menuItem("SaveFile")->trigger();
+    form->controls().menuItem("SaveFile")->trigger();
     ASSERT_EQ(dialogs.cannotSave.size(), 1u);
-    form->menuItem("OpenFile")->trigger();
+    form->controls().menuItem("OpenFile")->trigger();
     ASSERT_EQ(dialogs.cannotOpen.size(), 1u);
     EXPECT_TRUE(form->isWindowModified());
 }
@@ -80,7 +80,7 @@ TEST_F(UnsavedChangesWindowTest, ClosingAsksAndKeepsTheWindowUnlessToldOtherwise
         const QString path = dir.filePath(c.saveWorks ? "saved.pzm" : "missing/saved.pzm");
         QFile::remove(path);
         dialogs.paths = {path};
-        form->menuItem("Exit1")->trigger();
+        form->controls().menuItem("Exit1")->trigger();
         EXPECT_EQ(dialogs.saveChangesAsked, 1);
         EXPECT_EQ(form->isVisible(), !c.closes);
         EXPECT_EQ(settings.values.contains("xpol"), c.closes)
@@ -91,7 +91,7 @@ TEST_F(UnsavedChangesWindowTest, ClosingAsksAndKeepsTheWindowUnlessToldOtherwise
 
 TEST_F(UnsavedChangesWindowTest, TheFrameClosesAWorksheetWithoutChangesAtOnce) {
     typeAPeriod();
-    form->menuItem("NewSchet")->trigger();
+    form->controls().menuItem("NewSchet")->trigger();
     EXPECT_TRUE(form->close());
     EXPECT_EQ(dialogs.saveChangesAsked, 0);
     EXPECT_TRUE(settings.values.contains("xpol"));
