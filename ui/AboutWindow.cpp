@@ -3,9 +3,9 @@
 #include "AddressOpener.h"
 #include "BuildInfo.h"
 #include "Fonts.h"
+#include "LanguageText.h"
 #include "ProgramIcon.h"
 #include "Twips.h"
-#include "model/LanguageTexts.h"
 
 #include <QApplication>
 #include <QHash>
@@ -47,37 +47,29 @@ struct AboutControl {
     Target target = Target::Nowhere;
     // Centred and wrapped in the size given; the other texts take the size of their text.
     bool fixedSize = false;
-    const char16_t* tooltip = u"Нажми сюда.";
+    const char16_t* tooltip = model::fixedTexts.linkTooltip;
     // Grows from the centre of its place, for a text that sits on the window's axis.
     bool keepsCentre = false;
 };
 
-constexpr char16_t description[] =
-    u"Программа предназначена для помощи работнику отдела кадров при расчете стажа работы "
-    u"(выслуги лет) сотрудника. Программа может быть применена как для расчета стажа "
-    u"сотрудника на гражданском предприятии, так и для расчета выслуги лет военнослужащих, "
-    u"сотрудников ВС, МВД, МЧС, ФСБ и приравненных к ним категорий.";
-
 constexpr AboutControl controls[] = {
     {"lblProductName", Kind::Plain, 1200, 540, 4290, 345, u"", titleFont, Target::Nowhere, true},
-    {"Label1(0)", Kind::Plain, 840, 1200, 1800, 240, u"Автор программы", textFont},
+    {"Label1(0)", Kind::Plain, 840, 1200, 1800, 240, model::fixedTexts.authorCaption, textFont},
     {"lblCompanyProduct", Kind::Plain, 2520, 1440, 3600, 240, build::authorName, textFont},
-    {"Label1(1)", Kind::Plain, 840, 1680, 3120, 240, u"Перевод на украинский язык", textFont},
+    {"Label1(1)", Kind::Plain, 840, 1680, 3120, 240, model::fixedTexts.translatorCaption, textFont},
     {"Label1(2)", Kind::Plain, 2520, 1920, 3360, 240, build::translatorName, textFont},
     {"Image1", Kind::Picture, 720, 2280, 1740, 600, u"", textFont, Target::ProgramSite, true},
     {"Label5(0)", Kind::Link, 2640, 2280, 2175, 195, build::programSiteUrl, linkFont,
      Target::ProgramSite},
     {"Label5(1)", Kind::Link, 2640, 2640, 2295, 195, build::authorSiteUrl, linkFont,
      Target::AuthorSite},
-    {"Label4", Kind::Plain, 540, 3000, 6015, 1815, description, descriptionFont, Target::Nowhere,
-     true},
-    {"Label2", Kind::Plain, 1320, 5040, 4500, 270, u"for Windows 95/98/NT/ME/Y2K/XP", platformFont},
+    {"Label4", Kind::Plain, 540, 3000, 6015, 1815, model::fixedTexts.description, descriptionFont,
+     Target::Nowhere, true},
+    {"Label2", Kind::Plain, 1320, 5040, 4500, 270, model::fixedTexts.platformLine, platformFont},
     {"Label3(0)", Kind::Plain, 1560, 5460, 2040, 240, build::placeDateLine, textFont},
     {"lblVersion", Kind::Plain, 3720, 5460, 840, 240, u"", textFont},
     {"label6", Kind::Link, 2880, 5880, 1260, 195, build::contactMail, linkFont, Target::Mail, false,
-     u"По всем вопросам, для внесения предложений для критики и по другим вопросам пишите по "
-     u"этому адресу.",
-     true},
+     model::fixedTexts.mailTooltip, true},
 };
 
 QUrl address(Target target) {
@@ -125,12 +117,12 @@ void restoreArrowPointer() {
 } // namespace
 
 QString aboutTitle(EnterpriseType type, UiLanguage language) {
-    return QString::fromUtf16(type == EnterpriseType::Civil ? model::civilTitle
+    return QString::fromUtf16(type == EnterpriseType::Civil ? model::fixedTexts.civilTitle
                                                             : model::languageTexts(language).title);
 }
 
 QString versionLine() {
-    return QStringLiteral("Version %1.%2.%3")
+    return fixedText(&model::FixedTexts::versionLine)
         .arg(build::versionMajor)
         .arg(build::versionMinor)
         .arg(build::versionPatch);

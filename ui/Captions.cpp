@@ -57,10 +57,10 @@ constexpr Caption captions[] = {
 };
 
 constexpr TypeCaption typeCaptions[] = {
-    {"MainForm", model::civilTitle, model::russianTexts.title},
-    {"label6", u"Итого стаж работы -", model::russianTexts.label6},
-    {"Label9(0)", u"календарный", model::russianTexts.label9_0},
-    {"Label9(1)", u"льготный", model::russianTexts.label9_1},
+    {"MainForm", model::fixedTexts.civilTitle, model::russianTexts.title},
+    {"label6", model::fixedTexts.civilLabel6, model::russianTexts.label6},
+    {"Label9(0)", model::fixedTexts.civilLabel9_0, model::russianTexts.label9_0},
+    {"Label9(1)", model::fixedTexts.civilLabel9_1, model::russianTexts.label9_1},
 };
 
 // clang-format on

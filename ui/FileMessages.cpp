@@ -1,28 +1,30 @@
 #include "FileMessages.h"
 
+#include "LanguageText.h"
 #include "ReasonText.h"
 
 namespace ui {
 
 using files::FileProblem;
+using model::FixedTexts;
+using model::fixedTexts;
 
 namespace {
 
-// What the clerk is told about each problem, in words without system terms.
 constexpr std::array<ReasonText<FileProblem>, 13> reasons{{
-    {FileProblem::NotFound, u"файл не найден"},
-    {FileProblem::FolderMissing, u"папка не найдена"},
-    {FileProblem::NotAFile, u"это не файл, а папка или устройство"},
-    {FileProblem::TooLarge, u"файл слишком велик для файла расчета"},
-    {FileProblem::SizeLimit, u"система не разрешает файлы такого размера"},
-    {FileProblem::NoSpace, u"на диске нет свободного места"},
-    {FileProblem::ReadOnlyMedium, u"диск доступен только для чтения"},
-    {FileProblem::NoPermission, u"нет прав доступа к файлу или папке"},
-    {FileProblem::NameTooLong, u"слишком длинное имя файла"},
-    {FileProblem::Busy, u"файл занят другой программой"},
-    {FileProblem::DeviceError, u"ошибка чтения или записи на диске"},
-    {FileProblem::UnsavableCharacters, u"в тексте есть символы, которые нельзя записать в файл"},
-    {FileProblem::Other, u"непредвиденная ошибка системы"},
+    {FileProblem::NotFound, fixedTexts.fileNotFound},
+    {FileProblem::FolderMissing, fixedTexts.folderMissing},
+    {FileProblem::NotAFile, fixedTexts.notAFile},
+    {FileProblem::TooLarge, fixedTexts.fileTooLarge},
+    {FileProblem::SizeLimit, fixedTexts.sizeLimit},
+    {FileProblem::NoSpace, fixedTexts.noSpace},
+    {FileProblem::ReadOnlyMedium, fixedTexts.readOnlyMedium},
+    {FileProblem::NoPermission, fixedTexts.noPermission},
+    {FileProblem::NameTooLong, fixedTexts.nameTooLong},
+    {FileProblem::Busy, fixedTexts.fileBusy},
+    {FileProblem::DeviceError, fixedTexts.deviceError},
+    {FileProblem::UnsavableCharacters, fixedTexts.unsavableCharacters},
+    {FileProblem::Other, fixedTexts.otherFileProblem},
 }};
 
 } // namespace
@@ -33,30 +35,36 @@ QString fileProblemText(FileProblem why) {
 
 QString cannotOpenMessage(FileProblem why) {
     if (why == FileProblem::NotFound || why == FileProblem::FolderMissing)
-        return QStringLiteral("Файл не найден");
-    return QStringLiteral("Файл не может быть прочитан: ") + fileProblemText(why);
+        return fixedText(&FixedTexts::openNotFound);
+    return fixedText(&FixedTexts::cannotOpen) + fileProblemText(why);
 }
 
 QString settingsProblemMessage(SettingsProblem problem, const QString& location) {
-    const QString file = QStringLiteral("Файл настроек ") + location;
     switch (problem) {
     case SettingsProblem::KeptAside:
-        return file + QStringLiteral(" поврежден; его копия сохранена как ") + location +
-               QStringLiteral(".broken. Значения, которые не удалось прочитать, заменены "
-                              "значениями по умолчанию: проверьте тип предприятия и опции.");
+        return fixedText(&FixedTexts::settingsKeptAside).arg(location);
     case SettingsProblem::CannotRead:
-        return file + QStringLiteral(" не удается прочитать. Программа работает с настройками по "
-                                     "умолчанию и не изменяет этот файл: проверьте тип "
-                                     "предприятия и опции.");
+        return fixedText(&FixedTexts::settingsCannotRead).arg(location);
     case SettingsProblem::CannotWrite:
-        return file + QStringLiteral(" не удается записать: изменения настроек не сохранятся до "
-                                     "следующего запуска.");
+        return fixedText(&FixedTexts::settingsCannotWrite).arg(location);
     }
-    return file;
+    return {};
 }
 
 QString cannotSaveMessage(FileProblem why) {
-    return QStringLiteral("Сохранение не возможно: ") + fileProblemText(why);
+    return fixedText(&FixedTexts::cannotSave) + fileProblemText(why);
+}
+
+QString unsavableCharactersMessage(const std::vector<files::UnsavableCharacter>& found) {
+    QString message = fixedText(&FixedTexts::unsavableCharactersFound);
+    for (const files::UnsavableCharacter& c : found)
+        message +=
+            fixedText(&FixedTexts::unsavableCharacter).arg(QString::fromUcs4(&c.character, 1));
+    return message;
+}
+
+QString replaceFileQuestion(const QString& path) {
+    return fixedText(&FixedTexts::replaceFile).arg(path);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "SettingsProblem.h"
 #include "files/FileProblem.h"
+#include "files/format/UnsavableCharacters.h"
 
 #include <QString>
 
@@ -14,6 +15,11 @@ QString cannotSaveMessage(files::FileProblem why);
 // "Файл не найден" when nothing is at the path; a file that is there but cannot
 // be read is not called missing.
 QString cannotOpenMessage(files::FileProblem why);
+
+// The save refused for the characters a file cannot hold, each one named.
+QString unsavableCharactersMessage(const std::vector<files::UnsavableCharacter>& found);
+// Asked before a save replaces the file at path.
+QString replaceFileQuestion(const QString& path);
 
 // What became of the settings file at location, and what that means for the
 // clerk's options.

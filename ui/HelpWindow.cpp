@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "HelpText.h"
+#include "LanguageText.h"
 #include "Twips.h"
 
 #include <QEvent>
@@ -29,7 +30,7 @@ HelpWindow::HelpWindow()
       text_(new QPlainTextEdit(this)) {
     setObjectName("HelpFrm");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Помощь"));
+    setWindowTitle(fixedText(&model::FixedTexts::helpTitle));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(p);

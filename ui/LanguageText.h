@@ -12,4 +12,9 @@ inline QString languageText(model::UiLanguage language,
     return QString::fromUtf16(model::languageTexts(language).*text);
 }
 
+// One text of the table shown as it is in either language.
+inline QString fixedText(const char16_t* model::FixedTexts::*text) {
+    return QString::fromUtf16(model::fixedTexts.*text);
+}
+
 } // namespace ui

@@ -44,8 +44,8 @@ constexpr ControlPlace standardControls[] = {
 };
 
 constexpr ControlPlace compactControls[] = {
-    {"Label1",    30,   std::nullopt, 1210, 150,  serif6, u"Нач. периода"},
-    {"Label2",    1200, std::nullopt, 1110, 150,  serif6, u"Кон. периода"},
+    {"Label1",    30,   std::nullopt, 1210, 150,  serif6, model::fixedTexts.compactLabel1},
+    {"Label2",    1200, std::nullopt, 1110, 150,  serif6, model::fixedTexts.compactLabel2},
     {"Label3",    2250, std::nullopt, 800,  150,  serif6, nullptr},
     {"Label4(0)", 3000, std::nullopt, 1960, 150,  serif6, nullptr},
     {"Label7",    5800, std::nullopt, 1440, 420,  size8,  nullptr},

@@ -226,8 +226,10 @@ void MainForm::buildPanel(QWidget* client) {
             periodEntryOnly_.push_back(widget);
     }
     controls_.panel(Panel::Name)->setAccessibleName(QString::fromUtf16(model::russianTexts.label7));
-    controls_.panel(Panel::CalendarTotal)->setAccessibleName(QStringLiteral("Итого календарная"));
-    controls_.panel(Panel::PreferentialTotal)->setAccessibleName(QStringLiteral("Итого льготная"));
+    controls_.panel(Panel::CalendarTotal)
+        ->setAccessibleName(fixedText(&model::FixedTexts::calendarTotalName));
+    controls_.panel(Panel::PreferentialTotal)
+        ->setAccessibleName(fixedText(&model::FixedTexts::preferentialTotalName));
     QPalette warning = controls_.panel(Panel::OverlapWarning)->palette();
     warning.setColor(QPalette::WindowText, overlapWarningColour);
     controls_.panel(Panel::OverlapWarning)->setPalette(warning);

@@ -36,7 +36,7 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
     text_->setAccessibleName(QString::fromUtf16(model::russianTexts.label5));
     letTabLeave(text_);
 
-    store_ = new QPushButton(QStringLiteral("Ввести"), this);
+    store_ = new QPushButton(fixedText(&model::FixedTexts::noteStoreButton), this);
     store_->setObjectName("Command1");
     store_->setGeometry(twips.rect(240, 2760, 1755, 375));
     store_->setAutoDefault(false);

@@ -1,31 +1,32 @@
 #include "PrintMessages.h"
 
 #include "FileMessages.h"
+#include "LanguageText.h"
 #include "ReasonText.h"
 
 namespace ui {
 
+using model::fixedTexts;
+
 namespace {
 
 constexpr std::array<ReasonText<PrintProblem>, 6> reasons{{
-    {PrintProblem::QueueStopped, u"принтер остановлен"},
-    {PrintProblem::NotAccepting, u"принтер не принимает задания"},
-    {PrintProblem::PrinterMissing, u"принтер не найден"},
-    {PrintProblem::ServerUnreachable, u"служба печати не отвечает"},
-    {PrintProblem::NotAllowed, u"нет прав на печать на этом принтере"},
-    {PrintProblem::Failed, u"принтер сообщил об ошибке"},
+    {PrintProblem::QueueStopped, fixedTexts.queueStopped},
+    {PrintProblem::NotAccepting, fixedTexts.notAccepting},
+    {PrintProblem::PrinterMissing, fixedTexts.printerMissing},
+    {PrintProblem::ServerUnreachable, fixedTexts.serverUnreachable},
+    {PrintProblem::NotAllowed, fixedTexts.printNotAllowed},
+    {PrintProblem::Failed, fixedTexts.printerFailed},
 }};
-
-const QString cannotPrint = QStringLiteral("Печать не возможна: ");
 
 } // namespace
 
 QString cannotPrintMessage(PrintProblem why) {
-    return cannotPrint + reasonText(reasons, why);
+    return fixedText(&model::FixedTexts::cannotPrint) + reasonText(reasons, why);
 }
 
 QString cannotPrintMessage(files::FileProblem why) {
-    return cannotPrint + fileProblemText(why);
+    return fixedText(&model::FixedTexts::cannotPrint) + fileProblemText(why);
 }
 
 } // namespace ui

@@ -17,19 +17,19 @@ namespace {
 QString continueLabel() {
     switch (QLocale().language()) {
     case QLocale::Russian:
-        return QStringLiteral("Продолжить");
+        return languageText(model::UiLanguage::Russian, &model::LanguageTexts::continueButton);
     case QLocale::Ukrainian:
-        return QStringLiteral("Продовжити");
+        return languageText(model::UiLanguage::Ukrainian, &model::LanguageTexts::continueButton);
     default:
-        return QStringLiteral("Continue");
+        return fixedText(&model::FixedTexts::continueButton);
     }
 }
 
 } // namespace
 
 void QtDialogs::showPeriodError(QWidget* parent) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ошибка!"),
-                    QStringLiteral("Ошибка. Неверно введен период."),
+    QMessageBox box(QMessageBox::NoIcon, fixedText(&model::FixedTexts::periodErrorTitle),
+                    fixedText(&model::FixedTexts::periodError),
                     QMessageBox::Cancel | QMessageBox::Retry, parent);
     box.addButton(continueLabel(), QMessageBox::AcceptRole);
     box.exec();

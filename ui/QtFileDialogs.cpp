@@ -1,4 +1,5 @@
 #include "FileMessages.h"
+#include "LanguageText.h"
 #include "QtDialogs.h"
 
 #include <QApplication>
@@ -11,9 +12,11 @@ namespace ui {
 
 namespace {
 
-const QString pzmFilter = QStringLiteral("pzm (*.pzm)");
-const QString filters = pzmFilter + QStringLiteral(";;Все файлы (*.*)");
-const QString saveTitle = QStringLiteral("Сохранить файл");
+using model::FixedTexts;
+
+const QString pzmFilter = fixedText(&FixedTexts::worksheetFilter);
+const QString filters = pzmFilter + QStringLiteral(";;") + fixedText(&FixedTexts::allFilesFilter);
+const QString saveTitle = fixedText(&FixedTexts::saveFileTitle);
 
 void warn(const QString& title, const QString& text) {
     QMessageBox::warning(QApplication::activeWindow(), title, text);
@@ -56,8 +59,7 @@ std::optional<QString> QtDialogs::chooseOpenPath(const QString& fileName) {
 
 QtDialogs::Overwrite QtDialogs::askOverwrite(const QString& path) {
     const QMessageBox::StandardButton answer = QMessageBox::warning(
-        QApplication::activeWindow(), saveTitle,
-        QStringLiteral("Файл ") + path + QStringLiteral(" существует. Заменить новым файлом?"),
+        QApplication::activeWindow(), saveTitle, replaceFileQuestion(path),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     switch (answer) {
     case QMessageBox::Yes:
@@ -74,19 +76,15 @@ void QtDialogs::showCannotSave(files::FileProblem why) {
 }
 
 void QtDialogs::showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) {
-    QString list;
-    for (const files::UnsavableCharacter& c : found)
-        list += QStringLiteral(" «") + QString::fromUcs4(&c.character, 1) + u'»';
-    warn(saveTitle,
-         QStringLiteral("Сохранение не возможно: эти символы нельзя записать в файл:") + list);
+    warn(saveTitle, unsavableCharactersMessage(found));
 }
 
 void QtDialogs::showCannotOpen(files::FileProblem why) {
-    warn(QStringLiteral("Открыть файл"), cannotOpenMessage(why));
+    warn(fixedText(&FixedTexts::openFileTitle), cannotOpenMessage(why));
 }
 
 void QtDialogs::showSettingsProblem(SettingsProblem problem, const QString& location) {
-    warn(QStringLiteral("Настройки"), settingsProblemMessage(problem, location));
+    warn(fixedText(&FixedTexts::settingsTitle), settingsProblemMessage(problem, location));
 }
 
 } // namespace ui

@@ -11,9 +11,11 @@ namespace ui {
 
 namespace {
 
-const QString printTitle = QStringLiteral("Печать");
-const QString noPrinterTitle = QStringLiteral("Принтер не найден. Сохранить отчет в файл PDF");
-const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
+using model::FixedTexts;
+
+const QString printTitle = fixedText(&FixedTexts::printTitle);
+const QString noPrinterTitle = fixedText(&FixedTexts::noPrinterTitle);
+const QString pdfFilter = fixedText(&FixedTexts::pdfFilter);
 
 } // namespace
 

@@ -29,6 +29,33 @@ TEST(FileMessages, OnlyAMissingFileIsCalledNotFound) {
               QStringLiteral("Файл не может быть прочитан: файл слишком велик для файла расчета"));
 }
 
+// The messages put a path or characters into their text; a path keeps its
+// percent signs.
+TEST(FileMessages, NameThePathOrTheCharactersInTheirText) {
+    const QString location = QStringLiteral("/home/kadry/%1 Тарвелон.ini");
+    const std::vector<files::UnsavableCharacter> found{{U'€', model::Field::Note, 2},
+                                                       {U'😀', model::Field::Note, 0}};
+    const std::pair<QString, QString> cases[] = {
+        {ui::settingsProblemMessage(ui::SettingsProblem::KeptAside, location),
+         "Файл настроек " + location + " поврежден; его копия сохранена как " + location +
+             ".broken. Значения, которые не удалось прочитать, заменены значениями по "
+             "умолчанию: проверьте тип предприятия и опции."},
+        {ui::settingsProblemMessage(ui::SettingsProblem::CannotRead, location),
+         "Файл настроек " + location +
+             " не удается прочитать. Программа работает с настройками по умолчанию и не "
+             "изменяет этот файл: проверьте тип предприятия и опции."},
+        {ui::settingsProblemMessage(ui::SettingsProblem::CannotWrite, location),
+         "Файл настроек " + location +
+             " не удается записать: изменения настроек не сохранятся до следующего запуска."},
+        {ui::replaceFileQuestion(location),
+         "Файл " + location + " существует. Заменить новым файлом?"},
+        {ui::unsavableCharactersMessage(found),
+         QStringLiteral("Сохранение не возможно: эти символы нельзя записать в файл: «€» «😀»")},
+    };
+    for (const auto& [message, expected] : cases)
+        EXPECT_EQ(message.toStdString(), expected.toStdString());
+}
+
 TEST(PrintMessages, EveryPrintProblemHasItsOwnReason) {
     QStringList seen;
     for (int i = 0; i <= static_cast<int>(ui::PrintProblem::Failed); ++i) {
