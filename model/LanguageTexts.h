@@ -1,8 +1,25 @@
 #pragma once
 
 #include "Options.h"
+#include "Text.h"
 
 namespace model {
+
+// The printed report's headings and labels. Their blanks belong to them: the
+// labels are followed directly by the total.
+struct ReportTexts {
+    TextView startHeading;
+    TextView endHeading;
+    TextView coefficientHeading;
+    TextView resultHeading;
+    TextView noteHeading;
+    TextView resultSubheading; // names the calendar and preferential columns
+    TextView totalsCaption;
+    TextView calendarTotalLabel;
+    TextView preferentialTotalLabel;
+    TextView intervalHeading;
+    TextView intervalTotalCaption;
+};
 
 // The program's own texts in one interface language, for every layer that
 // shows or writes them. The Ukrainian texts keep the Latin i (written \u0069
@@ -74,6 +91,7 @@ struct LanguageTexts {
     const char16_t* overlapWarning;
     const char16_t* undo;
     const char16_t* redo;
+    ReportTexts report;
 };
 
 inline constexpr LanguageTexts russianTexts{
@@ -141,6 +159,20 @@ inline constexpr LanguageTexts russianTexts{
     .overlapWarning = u"Есть пересекающиеся периоды",
     .undo = u"Отменить",
     .redo = u"Повторить",
+    .report =
+        {
+            .startHeading = u"Начало периода",
+            .endHeading = u"Конец периода",
+            .coefficientHeading = u"Коэфф.",
+            .resultHeading = u"Итог (лет, месяцев, дней)",
+            .noteHeading = u"Примечание:",
+            .resultSubheading = u"Календарная     Льготная",
+            .totalsCaption = u"Итого выслуга лет",
+            .calendarTotalLabel = u"Календарная -   ",
+            .preferentialTotalLabel = u"Льготная        -   ",
+            .intervalHeading = u"Интервал",
+            .intervalTotalCaption = u"Итого выслуга",
+        },
 };
 
 // The captions use the Latin i, I and C (U+0069, U+0049, U+0043) where they
@@ -212,6 +244,23 @@ inline constexpr LanguageTexts ukrainianTexts{
     .overlapWarning = u"Є періоди, що перетинаються",
     .undo = u"Скасувати",
     .redo = u"Повторити",
+    // The report keeps the Latin i throughout; only "днів" has the Cyrillic
+    // \u0456, and "складає" ends in the Cyrillic \u0454. The interval heading is
+    // the Russian word.
+    .report =
+        {
+            .startHeading = u"Початок пер\u0069оду",
+            .endHeading = u"К\u0069нець пер\u0069оду",
+            .coefficientHeading = u"Коеф\u0069ц.",
+            .resultHeading = u"Всього (рок\u0069в, м\u0069сяц\u0069в, дн\u0456в)",
+            .noteHeading = u"Прим\u0069тка:",
+            .resultSubheading = u"Календарна      П\u0069льгова",
+            .totalsCaption = u"Вислуга рок\u0069в склада\u0454",
+            .calendarTotalLabel = u"Календарна -   ",
+            .preferentialTotalLabel = u"П\u0069льгова        -   ",
+            .intervalHeading = u"Интервал",
+            .intervalTotalCaption = u"Вислуга рок\u0069в склада\u0454",
+        },
 };
 
 // The texts shown as they are in either interface language: the file, print

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "ReportSteps.h"
-#include "ReportTexts.h"
+#include "model/LanguageTexts.h"
 #include "model/Worksheet.h"
 
 namespace print {
 
 // The portrait list: name, the filled interval results, the total.
-std::vector<PrintStep> intervalLayout(const model::Worksheet& sheet, const ReportTexts& texts);
+std::vector<PrintStep> intervalLayout(const model::Worksheet& sheet,
+                                      const model::ReportTexts& texts);
 
 } // namespace print

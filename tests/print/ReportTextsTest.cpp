@@ -1,5 +1,4 @@
-#include "print/ReportTexts.h"
-
+#include "model/LanguageTexts.h"
 #include "support/Utf8.h"
 
 #include <algorithm>
@@ -9,7 +8,7 @@ namespace {
 
 // Latin i and Cyrillic і look alike; count them where each belongs.
 TEST(ReportTexts, UkrainianTextsUseTheLatinIExceptInDniv) {
-    const print::ReportTexts& t = print::reportTexts(model::UiLanguage::Ukrainian);
+    const model::ReportTexts& t = model::ukrainianTexts.report;
     struct Case {
         model::TextView text;
         long latinI;
