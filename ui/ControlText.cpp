@@ -1,18 +1,18 @@
 #include "ControlText.h"
 
-#include "MainForm.h"
+#include "FormControls.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 
 namespace ui {
 
-void setControlText(MainForm& form, const QString& name, const QString& text) {
+void setControlText(const FormControls& controls, const QString& name, const QString& text) {
     if (name == QLatin1String("MainForm")) {
-        form.setWindowTitle(text);
+        controls.window().setWindowTitle(text);
         return;
     }
-    setControlText(form.controls().control(name), text);
+    setControlText(controls.control(name), text);
 }
 
 void setControlText(QWidget* control, const QString& text) {

@@ -2,9 +2,10 @@
 
 #include "Captions.h"
 #include "ControlText.h"
+#include "FormControls.h"
 #include "LanguageText.h"
-#include "MainForm.h"
 #include "NoteMarker.h"
+#include "OptionMarks.h"
 #include "QtTranslation.h"
 #include "model/LanguageTexts.h"
 
@@ -36,26 +37,26 @@ model::Field totalField(const char* name) {
                                        : model::Field::PreferentialTotal;
 }
 
-void setText(MainForm& form, const Caption& caption, UiLanguage language) {
+void setText(const LanguageTargets& targets, const Caption& caption, UiLanguage language) {
     const QString text = textOf(caption, language);
     switch (caption.target) {
     case Target::Window:
     case Target::Control:
-        setControlText(form, caption.name, text);
+        setControlText(targets.controls, caption.name, text);
         break;
     case Target::MenuItem:
-        form.controls().menuItem(caption.name)->setText(text);
+        targets.controls.menuItem(caption.name)->setText(text);
         break;
     case Target::TotalField:
-        form.sheet().setText(totalField(caption.name), text.toStdU16String());
+        targets.sheet.setText(totalField(caption.name), text.toStdU16String());
         break;
     case Target::RowMarker:
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            setControlText(form.controls().rowControl(caption.name, row), text);
+            setControlText(targets.controls.rowControl(caption.name, row), text);
         break;
     case Target::RowTooltip:
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            form.controls().rowControl(caption.name, row)->setToolTip(text);
+            targets.controls.rowControl(caption.name, row)->setToolTip(text);
         break;
     }
 }
@@ -68,19 +69,18 @@ QString rowName(const QString& heading, UiLanguage language, int row) {
 
 } // namespace
 
-void setSpokenTexts(MainForm& form, UiLanguage language) {
+void setSpokenTexts(const FormControls& controls, UiLanguage language) {
     for (const SpokenColumn& spoken : spokenColumns) {
         const QString heading = captionText(spoken.captionOf, language);
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            form.controls()
-                .rowControl(spoken.column, row)
+            controls.rowControl(spoken.column, row)
                 ->setAccessibleName(rowName(heading, language, row));
     }
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
-        NoteMarker* marker = form.controls().noteMarker(row);
+        NoteMarker* marker = controls.noteMarker(row);
         marker->setAccessibleName(noteMarkerName(language, row, marker->showsNote()));
     }
-    QWidget* dateButton = form.controls().panel(Panel::DateButton);
+    QWidget* dateButton = controls.panel(Panel::DateButton);
     dateButton->setToolTip(languageText(language, &model::LanguageTexts::dateButtonTip));
     dateButton->setAccessibleDescription(
         languageText(language, &model::LanguageTexts::dateButtonDescription));
@@ -93,23 +93,18 @@ QString captionText(const char* name, UiLanguage language) {
     return {};
 }
 
-void applyLanguage(MainForm& form, UiLanguage language) {
+void applyLanguage(const LanguageTargets& targets, UiLanguage language) {
     for (const Caption& caption : captionTable())
         if (caption.target == Target::Window)
-            setText(form, caption, language);
-    form.optionMarks().markLanguage(language);
+            setText(targets, caption, language);
+    targets.optionMarks.markLanguage(language);
     useQtTranslation(language);
     for (const Caption& caption : captionTable())
         if (caption.target != Target::Window)
-            setText(form, caption, language);
-    setSpokenTexts(form, language);
-    // The reset leaves totals that contradict the rows, and the report prints
-    // them: once totals are shown in period entry, write them again at once.
-    if (form.optionMarks().options().inputMode == model::InputMode::Period &&
-        !form.controls().panel(Panel::CalendarTotal)->isHidden())
-        form.behaviour().calculation().refreshTotals();
-    form.refreshOverlapMarks();
-    form.optionMarks().storeLanguage(language);
+            setText(targets, caption, language);
+    setSpokenTexts(targets.controls, language);
+    targets.languageApplied();
+    targets.optionMarks.storeLanguage(language);
 }
 
 QString noteTitle(UiLanguage language, int row) {
@@ -122,17 +117,17 @@ QString noteMarkerName(UiLanguage language, int row, bool hasNote) {
                                           : &model::LanguageTexts::noteIsEmpty);
 }
 
-void Russian_Click(MainForm& form) {
-    applyLanguage(form, UiLanguage::Russian);
+void Russian_Click(const LanguageTargets& targets) {
+    applyLanguage(targets, UiLanguage::Russian);
 }
 
-void Ukraine_Click(MainForm& form) {
-    applyLanguage(form, UiLanguage::Ukrainian);
+void Ukraine_Click(const LanguageTargets& targets) {
+    applyLanguage(targets, UiLanguage::Ukrainian);
 }
 
-void restoreLanguage(MainForm& form) {
-    form.optionMarks().restoreLanguage(
-        [&form](UiLanguage language) { applyLanguage(form, language); });
+void restoreLanguage(const LanguageTargets& targets) {
+    targets.optionMarks.restoreLanguage(
+        [&targets](UiLanguage language) { applyLanguage(targets, language); });
 }
 
 } // namespace ui

@@ -1,31 +1,45 @@
 #pragma once
 
 #include "model/Options.h"
+#include "model/Worksheet.h"
 
 #include <QString>
+#include <functional>
 
 namespace ui {
 
-class MainForm;
+class FormControls;
+class OptionMarks;
+
+// What a change of language writes to.
+struct LanguageTargets {
+    const FormControls& controls;
+    model::Worksheet& sheet; // the total fields
+    OptionMarks& optionMarks;
+    // Runs once every caption is in place, before the language is stored:
+    // the window writes again what carries the language's texts (the totals
+    // the reset has left, the overlap marks).
+    std::function<void()> languageApplied;
+};
 
 // Sets every caption of the language, checks its menu item and stores it in
 // "Lang". Both total fields are reset to "00-00-00"; in period entry, once
 // totals are shown, they are summed again from the rows in the new language.
 // The rows, the enterprise type's marks and the note markers' colours stay.
-void applyLanguage(MainForm& form, model::UiLanguage language);
+void applyLanguage(const LanguageTargets& targets, model::UiLanguage language);
 
 // The text of a control in the language table ("Text5" gives its tooltip).
 QString captionText(const char* name, model::UiLanguage language);
 
-void Russian_Click(MainForm& form);
-void Ukraine_Click(MainForm& form);
+void Russian_Click(const LanguageTargets& targets);
+void Ukraine_Click(const LanguageTargets& targets);
 
 // The load step: the stored language, applied as its menu item would.
-void restoreLanguage(MainForm& form);
+void restoreLanguage(const LanguageTargets& targets);
 
 // What a screen reader says of the row fields and note markers, and the date
 // button's tooltip and description, in the language.
-void setSpokenTexts(MainForm& form, model::UiLanguage language);
+void setSpokenTexts(const FormControls& controls, model::UiLanguage language);
 
 // "Примечание, строка 3": the note editor's title for a row (counted from 0).
 QString noteTitle(model::UiLanguage language, int row);

@@ -8,7 +8,6 @@
 #include "HelpMenu.h"
 #include "InterfaceLanguage.h"
 #include "LanguageText.h"
-#include "LayoutTables.h"
 #include "LineBreaks.h"
 #include "NoteMarker.h"
 #include "PrintCommand.h"
@@ -82,7 +81,7 @@ MainForm::MainForm(Environment environment)
         environment_.settings,
         [this](model::EnterpriseType type) { showEnterpriseTypeTexts(type); });
     chainTabOrder();
-    setSpokenTexts(*this, model::UiLanguage::Russian);
+    setSpokenTexts(controls_, model::UiLanguage::Russian);
 
     // The mirror comes first, so that the behaviour sees the fields already showing
     // what the worksheet holds.
@@ -371,10 +370,10 @@ void MainForm::connectHandlers() {
     onClick("kof05", [this] { optionMarks_->kof05_Click(); });
     onClick("gragd", [this] { optionMarks_->gragd_Click(); });
     onClick("Sila", [this] { optionMarks_->Sila_Click(); });
-    onClick("Russian", recorded([this] { Russian_Click(*this); }));
-    onClick("Ukraine", recorded([this] { Ukraine_Click(*this); }));
-    onClick("monit640", [this] { monit640_Click(*this); });
-    onClick("Monit600", [this] { monit600_Click(*this); });
+    onClick("Russian", recorded([this] { Russian_Click(languageTargets()); }));
+    onClick("Ukraine", recorded([this] { Ukraine_Click(languageTargets()); }));
+    onClick("monit640", [this] { monit640_Click(controls_, *this); });
+    onClick("Monit600", [this] { monit600_Click(controls_, *this); });
     onClick("MyContestHelp", [] { MyContestHelp_Click(); });
     onClick("HelpOnline", [this] { HelpOnline_Click(environment_.addresses); });
     onClick("MyAbout", [this] {
@@ -415,7 +414,7 @@ model::Options MainForm::options() const {
 
 void MainForm::showEnterpriseTypeTexts(model::EnterpriseType type) {
     for (const TypeCaption& caption : enterpriseTypeCaptions())
-        setControlText(*this, caption.name,
+        setControlText(controls_, caption.name,
                        QString::fromUtf16(type == model::EnterpriseType::Civil ? caption.civil
                                                                                : caption.force));
 }
@@ -477,6 +476,19 @@ void MainForm::refreshOverlapMarks() {
     showOverlapMarks(true);
 }
 
+LanguageTargets MainForm::languageTargets() {
+    return {controls_, sheet_, *optionMarks_, [this] { languageApplied(); }};
+}
+
+// The reset leaves totals that contradict the rows, and the report prints
+// them: once totals are shown in period entry, write them again at once.
+void MainForm::languageApplied() {
+    if (options().inputMode == model::InputMode::Period &&
+        !controls_.panel(Panel::CalendarTotal)->isHidden())
+        behaviour_->calculation().refreshTotals();
+    refreshOverlapMarks();
+}
+
 // Only rows whose mark changes are touched: a row command runs one check per row.
 void MainForm::showOverlapMarks(bool languageChanged) {
     const bool periodEntry = options().inputMode == model::InputMode::Period;
@@ -523,7 +535,7 @@ void MainForm::setCaption(const model::Text& caption) {
 // options on, a step whose store fails is skipped.
 void MainForm::Form_Load() {
     if (environment_.screenPixels == QSize(640, 480))
-        applyCompactLayout(*this);
+        applyCompactLayout(controls_, *this);
     restoreWindowPosition();
     if (environment_.screenPixels.width() < narrowScreenLimit)
         setOuterHeight(narrowScreenOuterHeight);
@@ -533,7 +545,7 @@ void MainForm::Form_Load() {
     static_cast<QPushButton*>(controls_.panel(Panel::DateButton))
         ->setText(QString::fromStdU16String(today()));
     optionMarks_->applyEnterpriseType(enterpriseType);
-    restoreLanguage(*this);
+    restoreLanguage(languageTargets());
     // The steps above have read and written all they could; the clerk hears of
     // what went wrong once, before working with defaults in its place.
     for (const SettingsProblem problem : environment_.settings.problemsToTell())

@@ -8,6 +8,7 @@
 #include "PrintCommand.h"
 #include "SettingsStore.h"
 #include "Twips.h"
+#include "WindowGeometry.h"
 #include "WorksheetHistory.h"
 #include "files/FileCommands.h"
 #include "model/Worksheet.h"
@@ -28,6 +29,8 @@ class QScrollArea;
 
 namespace ui {
 
+struct LanguageTargets;
+
 // What the window needs from outside: the settings, the modal windows, the
 // clock, the screen and the opener of web and mail addresses.
 struct Environment {
@@ -41,7 +44,7 @@ struct Environment {
 // The working window. It owns the worksheet; its fields mirror the worksheet's
 // texts both ways. Typing writes the worksheet, the worksheet tells the field
 // behaviour, and the behaviour answers through the View methods below.
-class MainForm : public QMainWindow, private worksheet::View {
+class MainForm : public QMainWindow, private worksheet::View, private WindowGeometry {
 public:
     using QMainWindow::setFocus;
 
@@ -54,24 +57,14 @@ public:
     worksheet::FieldBehaviour& behaviour() { return *behaviour_; }
     // Opens a file named on the command line as the open command would.
     void openNamedFile(const QString& path);
-    const Twips& twips() const { return twips_; }
-    OptionMarks& optionMarks() { return *optionMarks_; }
+    const Twips& twips() const override { return twips_; }
     const OptionMarks& optionMarks() const { return *optionMarks_; }
 
-    // Title bar, menu bar and frame included; never larger than the screen's
-    // available area.
-    void setOuterSize(int widthTwips, int heightTwips);
     // The widget that holds every control, scrolled inside the window.
     QWidget* client() const;
     QScrollArea* scrollArea() const { return scrollArea_; }
-    // Sizes the client to the controls' extent after they have moved.
-    void fitClientToControls();
 
     const FormControls& controls() const { return controls_; }
-
-    // Marks the overlapping rows again, in the language in force; only
-    // period entry shows them.
-    void refreshOverlapMarks();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -90,6 +83,16 @@ private:
     void setFileCommandsEnabled(bool enabled) override;
     void markInputMode(model::InputMode mode) override;
     void setCaption(const model::Text& caption) override;
+
+    // WindowGeometry
+    void setOuterSize(int widthTwips, int heightTwips) override;
+    void fitClientToControls() override;
+
+    LanguageTargets languageTargets();
+    void languageApplied();
+    // Marks the overlapping rows again, in the language in force; only
+    // period entry shows them.
+    void refreshOverlapMarks();
 
     void buildRows(QWidget* client);
     void buildPanel(QWidget* client);

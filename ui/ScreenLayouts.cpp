@@ -1,8 +1,9 @@
 #include "ScreenLayouts.h"
 
 #include "ControlText.h"
+#include "FormControls.h"
 #include "LayoutTables.h"
-#include "MainForm.h"
+#include "WindowGeometry.h"
 
 #include <QAction>
 
@@ -18,50 +19,50 @@ QFont changedFont(const QFont& current, const FontChange& change) {
     return font;
 }
 
-void applyLayout(MainForm& form, const Layout& layout) {
-    const Twips& twips = form.twips();
+void applyLayout(const FormControls& controls, WindowGeometry& window, const Layout& layout) {
+    const Twips& twips = window.twips();
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
         const int top = layout.firstRowTop + layout.rowPitch * row;
         for (const RowPlace& place : layout.rowColumns) {
-            QWidget* control = form.controls().rowControl(place.column, row);
+            QWidget* control = controls.rowControl(place.column, row);
             control->setFont(changedFont(control->font(), layout.rowFont));
             control->setGeometry(twips.rect(place.left, top, place.width, place.height));
         }
     }
     for (const ControlPlace& place : layout.controls) {
-        QWidget* control = form.controls().control(place.name);
+        QWidget* control = controls.control(place.name);
         control->setFont(changedFont(control->font(), place.font));
         if (place.caption)
-            setControlText(form, place.name, QString::fromUtf16(place.caption));
+            setControlText(controls, place.name, QString::fromUtf16(place.caption));
         QRect geometry = twips.rect(place.left, place.top.value_or(0), place.width, place.height);
         if (!place.top)
             geometry.moveTop(control->y());
         control->setGeometry(geometry);
     }
-    form.fitClientToControls();
-    form.setOuterSize(layout.outerWidth, layout.outerHeight);
+    window.fitClientToControls();
+    window.setOuterSize(layout.outerWidth, layout.outerHeight);
 }
 
 } // namespace
 
-void applyCompactLayout(MainForm& form) {
-    applyLayout(form, compactLayout());
+void applyCompactLayout(const FormControls& controls, WindowGeometry& window) {
+    applyLayout(controls, window, compactLayout());
 }
 
-void applyStandardLayout(MainForm& form) {
-    applyLayout(form, standardLayout());
+void applyStandardLayout(const FormControls& controls, WindowGeometry& window) {
+    applyLayout(controls, window, standardLayout());
 }
 
-void monit640_Click(MainForm& form) {
-    form.controls().menuItem("monit640")->setChecked(true);
-    form.controls().menuItem("Monit600")->setChecked(false);
-    applyCompactLayout(form);
+void monit640_Click(const FormControls& controls, WindowGeometry& window) {
+    controls.menuItem("monit640")->setChecked(true);
+    controls.menuItem("Monit600")->setChecked(false);
+    applyCompactLayout(controls, window);
 }
 
-void monit600_Click(MainForm& form) {
-    form.controls().menuItem("monit640")->setChecked(false);
-    form.controls().menuItem("Monit600")->setChecked(true);
-    applyStandardLayout(form);
+void monit600_Click(const FormControls& controls, WindowGeometry& window) {
+    controls.menuItem("monit640")->setChecked(false);
+    controls.menuItem("Monit600")->setChecked(true);
+    applyStandardLayout(controls, window);
 }
 
 } // namespace ui
