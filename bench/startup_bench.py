@@ -2,8 +2,10 @@
 
 Usage: startup_bench.py <servicelength> <bare_window> [runs]. Each run starts
 both programs in turn, alternating which goes first, as processes of their own
-on a private X server (Xvfb), and times each from its start until its window
-is viewable. Prints the medians and their ratio.
+on a private X server (Xvfb), and times each from its start until the server
+maps its window: time_to_map, built beside bare_window, watches the root
+window for the map event, so neither program is timed by polling. Prints the
+medians, the quartiles and the ratio of the medians.
 """
 
 import os
@@ -12,7 +14,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 
 def start_x():
@@ -29,31 +30,22 @@ def start_x():
     return xvfb, ":" + display
 
 
-def time_to_window(program, env):
-    start = time.perf_counter()
-    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE)
-    try:
-        while True:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                    str(process.pid)], env=env, capture_output=True)
-            if found.stdout.strip():
-                return time.perf_counter() - start
-            if process.poll() is not None:
-                sys.exit(f"{program} ended before it showed a window: "
-                         f"{process.stderr.read().decode(errors='replace')[-500:]}")
-            if time.perf_counter() - start > 30:
-                sys.exit(f"{program} showed no window in 30 s")
-    finally:
-        process.kill()
-        process.wait()
+def time_to_window(timer, program, env):
+    done = subprocess.run([timer, program], env=env, capture_output=True)
+    if done.returncode != 0:
+        sys.exit(f"{program} showed no window: "
+                 f"{done.stderr.decode(errors='replace')[-500:]}")
+    return int(done.stdout) / 1e6
 
 
 def main():
     program, bare = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
-    if not shutil.which("Xvfb") or not shutil.which("xdotool"):
-        sys.exit("needs Xvfb and xdotool (scripts/install-deps.sh --test)")
+    timer = os.path.join(os.path.dirname(os.path.abspath(bare)), "time_to_map")
+    if not shutil.which("Xvfb"):
+        sys.exit("needs Xvfb (scripts/install-deps.sh --test)")
+    if not os.access(timer, os.X_OK):
+        sys.exit(f"needs {timer}: build the release preset")
     xvfb, display = start_x()
     try:
         with tempfile.TemporaryDirectory() as config:
@@ -63,15 +55,17 @@ def main():
             for run in range(runs + 1):
                 order = [program, bare] if run % 2 == 0 else [bare, program]
                 for which in order:
-                    elapsed = time_to_window(which, env)
+                    elapsed = time_to_window(timer, which, env)
                     if run > 0:  # the first run only warms the caches
                         times[which].append(elapsed)
     finally:
         xvfb.kill()
         xvfb.wait()
     ours, yardstick = statistics.median(times[program]), statistics.median(times[bare])
-    print(f"program      median {ours * 1000:7.1f} ms")
-    print(f"bare window  median {yardstick * 1000:7.1f} ms")
+    for name, which in (("program    ", program), ("bare window", bare)):
+        low, _, high = statistics.quantiles(times[which], n=4)
+        print(f"{name}  median {statistics.median(times[which]) * 1000:7.1f} ms"
+              f"  (quartiles {low * 1000:.1f}-{high * 1000:.1f})")
     print(f"ratio        {ours / yardstick:.2f}x over {runs} alternated runs")
 
 
