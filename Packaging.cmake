@@ -14,9 +14,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads these at run time, so shlibdeps cannot see them: the translations
-# of the standard buttons and the fonts.
+# Loaded at run time, so shlibdeps cannot see them: the translations of the
+# standard buttons and the fonts by Qt, libcups by the print command.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-translations-l10n, fonts-dejavu-core | fonts-liberation2")
+  "qt6-translations-l10n, fonts-dejavu-core | fonts-liberation2, libcups2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 include(CPack)

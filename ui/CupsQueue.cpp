@@ -1,25 +1,67 @@
 #include "CupsQueue.h"
 
+#include <QLibrary>
 #include <cstring>
 #include <cups/cups.h>
 
 namespace ui {
 
+namespace {
+
+// The few calls of libcups the print command asks.
+struct CupsCalls {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsLastError) lastError = nullptr;
+};
+
+template <typename Call> void resolve(QLibrary& library, const char* name, Call& call) {
+    call = reinterpret_cast<Call>(library.resolve(name));
+}
+
+// libcups is opened at the first question, not linked: linked, it and the TLS
+// and Kerberos libraries it needs cost every start several milliseconds. It
+// is the library Qt's print support has loaded by then, so its last error is
+// that of the job Qt sent. Null when the system has none.
+const CupsCalls* cups() {
+    static const std::optional<CupsCalls> calls = []() -> std::optional<CupsCalls> {
+        QLibrary library(QStringLiteral("cups"), 2);
+        CupsCalls c;
+        resolve(library, "cupsGetNamedDest", c.getNamedDest);
+        resolve(library, "cupsGetOption", c.getOption);
+        resolve(library, "cupsFreeDests", c.freeDests);
+        resolve(library, "cupsLastError", c.lastError);
+        if (!c.getNamedDest || !c.getOption || !c.freeDests || !c.lastError)
+            return std::nullopt;
+        return c;
+    }();
+    return calls ? &*calls : nullptr;
+}
+
+} // namespace
+
 std::optional<PrintProblem> queueProblem(const QString& printerName) {
+    const CupsCalls* calls = cups();
+    if (!calls)
+        return std::nullopt;
     cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
+        calls->getNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
     if (!dest)
         return std::nullopt;
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* state = calls->getOption("printer-state", dest->num_options, dest->options);
     const bool stopped = state && std::strcmp(state, "5") == 0;
-    cupsFreeDests(1, dest);
+    calls->freeDests(1, dest);
     if (stopped)
         return PrintProblem::QueueStopped;
     return std::nullopt;
 }
 
 std::optional<PrintProblem> submissionProblem() {
-    const ipp_status_t status = cupsLastError();
+    const CupsCalls* calls = cups();
+    if (!calls)
+        return std::nullopt;
+    const ipp_status_t status = calls->lastError();
     if (status < IPP_STATUS_REDIRECTION_OTHER_SITE)
         return std::nullopt;
     switch (status) {
