@@ -103,7 +103,7 @@ MainForm::MainForm(Environment environment)
                                     }});
     sheet_.setText(Field::CalendarTotal,
                    fromEditorText(controls_.textBox(Field::CalendarTotal)->toPlainText()));
-    sheet_.setText(Field::PreferentialTotal, u"00-00-00");
+    sheet_.setText(Field::PreferentialTotal, model::russianTexts.emptyTotal);
     unsavedChanges_ = std::make_unique<worksheet::UnsavedChanges>(
         sheet_, [this](bool unsaved) { setWindowModified(unsaved); });
     connectHandlers();
