@@ -1,10 +1,13 @@
 #pragma once
 
 #include "model/Options.h"
-#include "model/Worksheet.h"
 
 #include <QString>
 #include <functional>
+
+namespace model {
+class Worksheet;
+}
 
 namespace ui {
 
@@ -24,8 +27,9 @@ struct LanguageTargets {
 
 // Sets every caption of the language, checks its menu item and stores it in
 // "Lang". Both total fields are reset to "00-00-00"; in period entry, once
-// totals are shown, they are summed again from the rows in the new language.
-// The rows, the enterprise type's marks and the note markers' colours stay.
+// totals are shown, the window's languageApplied step sums them again from
+// the rows in the new language. The rows, the enterprise type's marks and
+// the note markers' colours stay.
 void applyLanguage(const LanguageTargets& targets, model::UiLanguage language);
 
 // The text of a control in the language table ("Text5" gives its tooltip).
