@@ -109,6 +109,7 @@ private:
     bool mayClose();
     // The save command; a worksheet written is no longer unsaved.
     bool saveFile();
+    void refreshRedo();
     WorksheetState captureState() const;
     void restoreState(const WorksheetState& state);
     void showOverlapMarks(bool languageChanged);

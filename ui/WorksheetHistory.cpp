@@ -58,4 +58,8 @@ void WorksheetHistory::redo() {
     settled_ = capture_();
 }
 
+bool WorksheetHistory::mayRedo() const {
+    return stack_.canRedo() && settled_ && capture_() == *settled_;
+}
+
 } // namespace ui

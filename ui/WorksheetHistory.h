@@ -45,6 +45,9 @@ public:
     void record(const std::function<void()>& command);
     void undo();
     void redo();
+    // Whether a redo would bring a step back: any change since the last
+    // command, undo or redo ends the way forward, as in any editor.
+    bool mayRedo() const;
 
     QUndoStack& stack() { return stack_; }
 

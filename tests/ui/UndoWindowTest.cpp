@@ -177,10 +177,16 @@ TEST_F(UndoWindowTest, WhatWasTypedAfterACommandIsUndoneFirstAndNotLost) {
     form->controls().menuItem("Redo")->trigger();
     EXPECT_EQ(seen(), typed);
 
-    // Typing after an undo ends the way forward, as in any editor.
+    // Typing after an undo ends the way forward, as in any editor, and Redo
+    // says so at once; a recalculation that changes nothing does not.
+    QAction* redo = form->controls().menuItem("Redo");
     form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem("Raschet")->trigger();
+    field(Field::StartDate, 3)->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(redo->isEnabled());
     typeRow(5, "01.01.2010", "01.01.2011");
-    form->controls().menuItem("Redo")->trigger();
+    EXPECT_FALSE(redo->isEnabled());
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+Shift+Z"));
     EXPECT_EQ(field(Field::StartDate, 5)->text(), "01.01.2010");
     EXPECT_TRUE(field(Field::StartDate, 2)->text().isEmpty());
 }
