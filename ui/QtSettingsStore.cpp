@@ -33,6 +33,7 @@ QtSettingsStore::QtSettingsStore(QString filePath) : path_(std::move(filePath)) 
     if (const auto* content = std::get_if<std::string>(&bytes)) {
         text_ = parseSettings(*content);
         keepAside_ = text_.damaged;
+        onDisk_ = std::move(*content);
     } else {
         const FileProblem problem = std::get<FileProblem>(bytes);
         keepAside_ = problem == FileProblem::TooLarge;
@@ -87,16 +88,22 @@ bool QtSettingsStore::write(const QString& key, const QString& value) {
     else
         found->second = utf8;
 
+    std::string bytes = formatSettings(text_);
+    // What the file holds to the byte is not written again: every start
+    // writes back the options it restored, and each replace waits for the disk.
+    if (!keepAside_ && bytes == onDisk_)
+        return true;
     if (keepAside_ && !keepAside()) {
         tell(SettingsProblem::CannotWrite);
         return false;
     }
     keepAside_ = false;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    if (!files::replaceFile(path_, formatSettings(text_))) {
+    if (!files::replaceFile(path_, bytes)) {
         tell(SettingsProblem::CannotWrite);
         return false;
     }
+    onDisk_ = std::move(bytes);
     return true;
 }
 

@@ -26,6 +26,8 @@ private:
 
     QString path_;
     SettingsText text_;
+    // The file's bytes as last read or written; nothing when unknown.
+    std::optional<std::string> onDisk_;
     bool unreadable_ = false;
     bool keepAside_ = false;
     std::vector<SettingsProblem> told_;

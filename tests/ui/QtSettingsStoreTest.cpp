@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -207,6 +208,33 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
     QStringList keys = storedKeys();
     keys.sort();
     EXPECT_EQ(keys.join(u' ').toStdString(), "Lang TipPredpr XPol YPol dayout kof05");
+}
+
+// The start writes back what it restored; where that is what the file holds,
+// the file is not replaced (each replace is synced to disk, and the start
+// waits for it). A changed option still is.
+TEST_F(QtSettingsStoreTest, AStartOnTheStoredSettingsLeavesTheFileAsItIs) {
+    put(file(), clerksSettings);
+    // A replaced file is a new one, written now; this one was last written in 2000.
+    const QByteArray path = QFile::encodeName(file());
+    const timespec inTwoThousand[2] = {{946684800, 0}, {946684800, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.constData(), inTwoThousand, 0), 0);
+    const auto untouched = [&path] {
+        struct stat status {};
+        return stat(path.constData(), &status) == 0 && status.st_mtim.tv_sec == 946684800;
+    };
+    ScriptedDialogs dialogs;
+    ui::QtSettingsStore settings;
+    ui::MainForm form({settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
+    form.Form_Load();
+    form.show();
+    EXPECT_TRUE(form.controls().menuItem("kof05")->isChecked());
+    EXPECT_TRUE(untouched());
+    EXPECT_EQ(bytesOf(file()), clerksSettings);
+    form.controls().menuItem("kof05")->trigger();
+    EXPECT_FALSE(untouched());
+    EXPECT_EQ(ui::QtSettingsStore().read("kof05", "?"), "0");
+    EXPECT_TRUE(dialogs.settingsProblems.empty());
 }
 
 // The window started on a damaged file shows the clerk's own settings, says
