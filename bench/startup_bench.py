@@ -5,7 +5,8 @@ both programs in turn, alternating which goes first, as processes of their own
 on a private X server (Xvfb), and times each from its start until the server
 maps its window: time_to_map, built beside bare_window, watches the root
 window for the map event, so neither program is timed by polling. Prints the
-medians, the quartiles and the ratio of the medians.
+medians, the quartiles, the ratio of the medians and the median of the
+ratios within each run.
 """
 
 import os
@@ -66,7 +67,11 @@ def main():
         low, _, high = statistics.quantiles(times[which], n=4)
         print(f"{name}  median {statistics.median(times[which]) * 1000:7.1f} ms"
               f"  (quartiles {low * 1000:.1f}-{high * 1000:.1f})")
-    print(f"ratio        {ours / yardstick:.2f}x over {runs} alternated runs")
+    # Each run's two starts are neighbours in time, so their ratio is spared
+    # the load of a shared machine drifting over the whole series.
+    paired = statistics.median(a / b for a, b in zip(times[program], times[bare]))
+    print(f"ratio        {ours / yardstick:.2f}x of the medians, {paired:.2f}x the median "
+          f"of each run's pair, over {runs} alternated runs")
 
 
 if __name__ == "__main__":
