@@ -18,7 +18,8 @@ struct Escape {
     char16_t character;
 };
 
-constexpr std::array<Escape, 3> escapes{{{'r', u'\r'}, {'n', u'\n'}, {'~', u'~'}}};
+constexpr std::array<Escape, 5> escapes{
+    {{'r', u'\r'}, {'n', u'\n'}, {'~', u'~'}, {'s', u';'}, {'a', u'*'}}};
 
 std::optional<char> escapeCode(char16_t c) {
     const auto* found =
@@ -33,7 +34,9 @@ std::optional<char16_t> escapedCharacter(char code) {
 }
 
 // rest starts with the character to write; true when it must be escaped.
-bool needsEscape(model::TextView rest) {
+bool needsEscape(model::TextView rest, TextShape shape) {
+    if (shape == TextShape::SingleLine)
+        return rest.front() == u';' || rest.front() == u'*';
     const model::TextView next = rest.substr(1);
     switch (rest.front()) {
     case u'\r':
@@ -66,7 +69,7 @@ std::optional<std::string> encodeText(model::TextView text, TextShape shape) {
         if (shape == TextShape::MultiLine && rest.starts_with(lineBreak)) {
             bytes += encodedLineBreak;
             ++i;
-        } else if (shape == TextShape::MultiLine && needsEscape(rest)) {
+        } else if (needsEscape(rest, shape)) {
             bytes += escapeByte;
             bytes += *escapeCode(rest.front());
         } else if (canSave(rest.front(), shape)) {
@@ -89,7 +92,7 @@ model::Text decodeText(std::string_view bytes, TextShape shape) {
         if (shape == TextShape::MultiLine && rest.starts_with(encodedLineBreak)) {
             text += lineBreak;
             ++i;
-        } else if (shape == TextShape::MultiLine && escaped) {
+        } else if (escaped) {
             text += *escaped;
             ++i;
         } else {

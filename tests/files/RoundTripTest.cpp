@@ -12,9 +12,9 @@ using model::Worksheet;
 
 namespace {
 
-// Random worksheets within the field limits. The single-line texts hold no
-// semicolon, which would make the markers ambiguous; the name and the notes
-// hold anything the code page has, line breaks and markers included.
+// Random worksheets within the field limits. Every text may hold the
+// characters the markers are made of; the name and the notes hold anything
+// the code page has, line breaks and markers included.
 class RandomWorksheets {
 public:
     RandomWorksheets() {
@@ -43,7 +43,7 @@ private:
     }
 
     Text singleLine(std::size_t shortest, std::size_t longest) {
-        static constexpr std::u16string_view alphabet = u"0123456789.-/ *~\"dDВвЁё№";
+        static constexpr std::u16string_view alphabet = u"0123456789.-/ *;~\"dDВвЁё№";
         Text text(shortest + below(longest - shortest + 1), u' ');
         for (char16_t& c : text)
             c = alphabet[below(alphabet.size())];

@@ -99,6 +99,24 @@ TEST_F(WorksheetFileWrite, NamesAndNotesWithLineBreaksTildesQuotesAndMarkersRead
     }
 }
 
+// A date or coefficient made of marker characters reads back: they are
+// written with the escape byte, so the markers stay the only ones in the line.
+TEST_F(WorksheetFileWrite, MarkerCharactersInADateOrCoefficientReadBack) {
+    Worksheet sheet;
+    sheet.setText(Field::StartDate, 0, u"01;01;2000");
+    sheet.setText(Field::EndDate, 0, u";*");
+    sheet.setText(Field::Coefficient, 0, u"1;**");
+
+    const std::vector<std::string> lines = linesOf(saved(sheet));
+    ASSERT_EQ(lines.size(), 31u);
+    const std::string escape = "\x98";
+    const std::string semicolon = escape + "s", star = escape + "a";
+    EXPECT_EQ(lines[1], "\"01" + semicolon + "01" + semicolon + "2000;" + semicolon + star + ";*1" +
+                            semicolon + star + star + ";**;***;-*-*\"");
+    EXPECT_EQ(opened(saved(sheet)).rows[0],
+              (files::WorksheetFileRow{u"01;01;2000", u";*", u"1;**", u""}));
+}
+
 TEST_F(WorksheetFileWrite, ReplacesALongerFileAsAWhole) {
     const QString path = pathOf("sheet.pzm");
     put(path, std::string(5000, 'x'));
