@@ -5,19 +5,34 @@
 
 namespace ui {
 
-QPixmap programPicture(QSize size) {
+namespace {
+
+QPixmap pictureFrom(QSvgRenderer& renderer, QSize size) {
     QPixmap picture(size);
     picture.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/icons/servicelength.svg"));
     QPainter painter(&picture);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return picture;
 }
 
+QString svgPath() {
+    return QStringLiteral(":/icons/servicelength.svg");
+}
+
+} // namespace
+
+QPixmap programPicture(QSize size) {
+    QSvgRenderer renderer(svgPath());
+    return pictureFrom(renderer, size);
+}
+
+// One reading of the SVG serves every size: the icon is made before the
+// window can show.
 QIcon programIcon() {
+    QSvgRenderer renderer(svgPath());
     QIcon icon;
     for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(programPicture({side, side}));
+        icon.addPixmap(pictureFrom(renderer, {side, side}));
     return icon;
 }
 
