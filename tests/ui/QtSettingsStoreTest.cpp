@@ -30,6 +30,16 @@ protected:
 
     QString broken() const { return file() + QStringLiteral(".broken"); }
 
+    // The window as the program starts it, on the store given.
+    static std::unique_ptr<ui::MainForm> startWindow(ui::SettingsStore& settings,
+                                                     ScriptedDialogs& dialogs) {
+        auto form = std::make_unique<ui::MainForm>(
+            ui::Environment{settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
+        form->Form_Load();
+        form->show();
+        return form;
+    }
+
     static void put(const QString& path, const std::string& bytes) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -176,16 +186,9 @@ TEST_F(QtSettingsStoreTest, AStoreThatCannotBeUsedSaysSo) {
 
 TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot) {
     ScriptedDialogs dialogs;
-    const auto startWindow = [&](ui::SettingsStore& settings) {
-        auto form = std::make_unique<ui::MainForm>(
-            ui::Environment{settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
-        form->Form_Load();
-        form->show();
-        return form;
-    };
     {
         ui::QtSettingsStore settings;
-        auto form = startWindow(settings);
+        auto form = startWindow(settings, dialogs);
         form->controls().menuItem("kof05")->trigger();
         form->controls().menuItem("dayout")->trigger();
         form->controls().menuItem("Sila")->trigger();
@@ -194,7 +197,7 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
         form->controls().menuItem("Exit1")->trigger();
     }
     ui::QtSettingsStore settings;
-    auto form = startWindow(settings);
+    auto form = startWindow(settings, dialogs);
     EXPECT_TRUE(form->controls().menuItem("kof05")->isChecked());
     EXPECT_TRUE(form->controls().menuItem("dayout")->isChecked());
     EXPECT_TRUE(form->controls().menuItem("Sila")->isChecked());
@@ -225,13 +228,11 @@ TEST_F(QtSettingsStoreTest, AStartOnTheStoredSettingsLeavesTheFileAsItIs) {
     };
     ScriptedDialogs dialogs;
     ui::QtSettingsStore settings;
-    ui::MainForm form({settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
-    form.Form_Load();
-    form.show();
-    EXPECT_TRUE(form.controls().menuItem("kof05")->isChecked());
+    auto form = startWindow(settings, dialogs);
+    EXPECT_TRUE(form->controls().menuItem("kof05")->isChecked());
     EXPECT_TRUE(untouched());
     EXPECT_EQ(bytesOf(file()), clerksSettings);
-    form.controls().menuItem("kof05")->trigger();
+    form->controls().menuItem("kof05")->trigger();
     EXPECT_FALSE(untouched());
     EXPECT_EQ(ui::QtSettingsStore().read("kof05", "?"), "0");
     EXPECT_TRUE(dialogs.settingsProblems.empty());
@@ -245,16 +246,14 @@ TEST_F(QtSettingsStoreTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
     ScriptedDialogs dialogs;
     {
         ui::QtSettingsStore settings;
-        ui::MainForm form({settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
-        form.Form_Load();
-        form.show();
-        EXPECT_TRUE(form.controls().menuItem("Ukraine")->isChecked());
-        EXPECT_TRUE(form.controls().menuItem("Sila")->isChecked());
-        EXPECT_EQ(form.optionMarks().enterpriseType(), model::EnterpriseType::Force);
-        EXPECT_TRUE(form.controls().menuItem("kof05")->isChecked());
-        EXPECT_TRUE(form.controls().menuItem("dayout")->isChecked());
+        auto form = startWindow(settings, dialogs);
+        EXPECT_TRUE(form->controls().menuItem("Ukraine")->isChecked());
+        EXPECT_TRUE(form->controls().menuItem("Sila")->isChecked());
+        EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Force);
+        EXPECT_TRUE(form->controls().menuItem("kof05")->isChecked());
+        EXPECT_TRUE(form->controls().menuItem("dayout")->isChecked());
         EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::KeptAside});
-        form.controls().menuItem("Exit1")->trigger();
+        form->controls().menuItem("Exit1")->trigger();
     }
     EXPECT_EQ(bytesOf(broken()), damaged);
     ui::QtSettingsStore after;
