@@ -12,52 +12,20 @@
 
 namespace {
 
-bool writeFile(const QString& path, const QString& text) {
-    QFile file(path);
+// One of the server's configuration files in tests/support/cups, written
+// into root with its folders filled in.
+bool writeConfiguration(const QString& root, const QString& name) {
+    QFile source(QStringLiteral(PRIVATE_CUPS_CONF_DIR "/") + name);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QString text =
+        QString::fromUtf8(source.readAll()).replace(QStringLiteral("@ROOT@"), root);
+    QFile file(QDir(root).filePath(name));
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.flush();
 }
 
-// Anyone on the socket may do anything: only this test reaches it.
-const char* const cupsdConf = R"(Listen %1/cups.sock
-Browsing No
-WebInterface No
-LogLevel warn
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  JobPrivateAccess all
-  JobPrivateValues none
-  SubscriptionPrivateAccess all
-  SubscriptionPrivateValues none
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-)";
-
-const char* const cupsFilesConf = R"(ServerRoot %1
-RequestRoot %1/spool
-CacheDir %1/cache
-StateDir %1/state
-TempDir %1/tmp
-ErrorLog %1/log/error_log
-AccessLog %1/log/access_log
-PageLog %1/log/page_log
-Printcap %1/printcap
-)";
-
 // cups-pdf reads only /etc/cups/cups-pdf.conf; cupsd runs in a mount
-// namespace of its own where this file is bound over that one.
-const char* const cupsPdfConf = R"(Out %1/pdf
-AnonDirName %1/pdf
-Spool %1/pdfspool
-Log %1/log
-Grp root
-)";
-
+// namespace of its own where this server's file is bound over that one.
 const QString systemCupsPdfConf = QStringLiteral("/etc/cups/cups-pdf.conf");
 
 } // namespace
@@ -94,12 +62,9 @@ bool PrivateCupsServer::launch(QString& whyNot) {
         folder.mkdir(QString::fromLatin1(sub));
         ::chmod(QFile::encodeName(folder.filePath(QString::fromLatin1(sub))).constData(), 01777);
     }
-    if (!writeFile(folder.filePath(QStringLiteral("cupsd.conf")),
-                   QString::fromLatin1(cupsdConf).arg(root)) ||
-        !writeFile(folder.filePath(QStringLiteral("cups-files.conf")),
-                   QString::fromLatin1(cupsFilesConf).arg(root)) ||
-        !writeFile(folder.filePath(QStringLiteral("cups-pdf.conf")),
-                   QString::fromLatin1(cupsPdfConf).arg(root))) {
+    if (!writeConfiguration(root, QStringLiteral("cupsd.conf")) ||
+        !writeConfiguration(root, QStringLiteral("cups-files.conf")) ||
+        !writeConfiguration(root, QStringLiteral("cups-pdf.conf"))) {
         whyNot = QStringLiteral("the configuration could not be written");
         return false;
     }
