@@ -476,6 +476,20 @@ class Program:
         wait_for(step, "the command to finish", deadline)
         return answered
 
+    def preview(self, start_print):
+        """Starts a print (a click or keys) and waits for the preview of the report."""
+        start_print()
+        return wait_for(lambda: self.dialog((pyatspi.ROLE_DIALOG,)), "the preview")
+
+    def leave_preview(self, preview, caption):
+        """Clicks the preview's button of this caption and waits until the preview has gone."""
+        button = wait_for(
+            lambda: next((n for n in _walk(preview) if n.name == caption and
+                          n.getRole() == pyatspi.ROLE_PUSH_BUTTON), None),
+            f"the preview's button {caption!r}")
+        self.click_accessible(button)
+        wait_for(lambda: not self._is_open(preview), "the preview to close")
+
     def wait_file_dialog(self):
         return wait_for(lambda: self.dialog((pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILE_CHOOSER)),
                         "a file dialog")

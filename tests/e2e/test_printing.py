@@ -15,25 +15,10 @@ def words(text):
 
 
 class PrintToPdf(harness.ProgramTest):
-    def preview(self, start_print):
-        """Starts the print and waits for the preview of the report."""
-        start_print()
-        return harness.wait_for(lambda: self.program.dialog((harness.pyatspi.ROLE_DIALOG,)),
-                                "the preview")
-
-    def leave_preview(self, preview, caption):
-        p = self.program
-        button = harness.wait_for(
-            lambda: next((n for n in harness._walk(preview) if n.name == caption and
-                          n.getRole() == harness.pyatspi.ROLE_PUSH_BUTTON), None),
-            f"the preview's button {caption!r}")
-        p.click_accessible(button)
-        harness.wait_for(lambda: not p._is_open(preview), "the preview to close")
-
     def print_to_pdf(self, start_print, print_caption="Печать", proposed="Расчет стажа.pdf"):
         """Prints from the preview, names the PDF in the no-printer dialog, returns its text."""
         p = self.program
-        self.leave_preview(self.preview(start_print), print_caption)
+        p.leave_preview(p.preview(start_print), print_caption)
         dialog = p.wait_file_dialog()
         harness.wait_for(lambda: p.dialog_field_text(dialog) == proposed,
                          f"the proposed name {proposed!r}")
@@ -85,7 +70,7 @@ class PrintToPdf(harness.ProgramTest):
     def test_cancelling_the_preview_prints_nothing(self):
         p = self.program
         self.type_five()
-        self.leave_preview(self.preview(lambda: p.menu("Печать")), "Отмена")
+        p.leave_preview(p.preview(lambda: p.menu("Печать")), "Отмена")
         p.assert_no_message_box()
         self.assertIsNone(p.dialog())
         self.assertEqual(os.listdir(p.workdir), [])
