@@ -5,7 +5,7 @@
 PROGRAM is the built program; each MODULE is a unittest module of this folder
 (or a class or test in one: test_menus.OptionsAndLanguage). The screen is
 1024x768x24 unless given. Exits 77 (a skip for ctest) when no X server can
-start here.
+start here, or when every test skipped.
 """
 
 import argparse
@@ -33,6 +33,8 @@ def main(argv):
     try:
         suite = unittest.defaultTestLoader.loadTestsFromNames(args.modules)
         result = unittest.TextTestRunner(verbosity=2).run(suite)
+        if result.testsRun and len(result.skipped) == result.testsRun:
+            return SKIPPED  # each test said why
         return 0 if result.wasSuccessful() and result.testsRun else 1
     finally:
         harness.desktop.stop()
