@@ -29,7 +29,9 @@ p.message_box() / p.assert_no_message_box() look for boxes. Register the module
 in tests/e2e/CMakeLists.txt: add_e2e_test(test_x), or add_e2e_test(test_x SCREEN
 640x480x24) for another screen. Every wait polls with a deadline and fails saying what it saw;
 nothing sleeps blindly. Settings go to the test's own XDG_CONFIG_HOME, and
-CUPS_SERVER names a socket that does not exist, so no printer is found.
+CUPS_SERVER names a socket that does not exist, so no printer is found; a test
+that prints to a queue starts a private_cups.PrivateCups and sets program_env
+to its program_env() before ProgramTest.setUp.
 """
 
 import ctypes
@@ -271,7 +273,11 @@ class Program:
         env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    CUPS_SERVER=os.path.join(home, "no-cups.sock"))
-        env.update(extra_env or {})
+        for name, value in (extra_env or {}).items():  # None removes a variable
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.log = open(os.path.join(home, "program.log"), "w")
         self.process = _start([executable], env, self.log, cwd=self.workdir)
         self._index = {}
@@ -553,7 +559,7 @@ class ProgramTest(unittest.TestCase):
     """Starts the program before each test in a fresh HOME; ends it after."""
 
     workdir_name = "work"  # the program's working folder inside the test's HOME
-    program_env = {}  # further environment of the program
+    program_env = {}  # further environment of the program; None removes a variable
 
     def setUp(self):
         if desktop is None:
