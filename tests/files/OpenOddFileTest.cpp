@@ -1,4 +1,5 @@
 #include "FileFixture.h"
+#include "support/ActingAs.h"
 
 #include <chrono>
 #include <csignal>
@@ -12,8 +13,6 @@
 using files::FileProblem;
 
 namespace {
-
-constexpr uid_t nobody = 65534;
 
 // AddressSanitizer reserves terabytes of shadow memory up front, so an
 // address-space limit would fail every allocation there.
@@ -39,7 +38,7 @@ std::string openInChild(const QString& path) {
         const rlimit memory{1u << 30, 1u << 30};
         if (!underAddressSanitizer)
             setrlimit(RLIMIT_AS, &memory);
-        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+        if (geteuid() == 0 && (setgid(ActingAs::nobody) != 0 || setuid(ActingAs::nobody) != 0))
             _exit(100);
         try {
             const auto read = files::readWorksheetFile(path);

@@ -1,5 +1,6 @@
 #include "FileFixture.h"
 #include "PrivateTmpfs.h"
+#include "support/ActingAs.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -59,24 +60,6 @@ TEST_F(SaveFailure, ACharacterTheFileCannotHoldWritesNothing) {
     EXPECT_FALSE(QFile::exists(pathOf("new.pzm")));
 }
 
-// Root writes into any folder, so there the save runs as the user nobody.
-class NotRoot {
-public:
-    NotRoot() : switched_(geteuid() == 0 && seteuid(nobody) == 0) {}
-    ~NotRoot() {
-        if (switched_ && seteuid(0) != 0)
-            std::abort();
-    }
-    NotRoot(const NotRoot&) = delete;
-    NotRoot& operator=(const NotRoot&) = delete;
-
-    bool ok() const { return geteuid() != 0; }
-
-private:
-    static constexpr uid_t nobody = 65534;
-    bool switched_;
-};
-
 TEST_F(SaveFailure, AReadOnlyFolderKeepsItsFile) {
     const QString folder = pathOf("locked");
     ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
@@ -91,8 +74,9 @@ TEST_F(SaveFailure, AReadOnlyFolderKeepsItsFile) {
     setMode(dir_.path(), 0755);
     std::optional<FileProblem> problem;
     {
-        NotRoot notRoot;
-        if (!notRoot.ok())
+        // Root writes into any folder, so there the save runs as the user nobody.
+        ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
+        if (geteuid() == 0)
             GTEST_SKIP() << "running as root and cannot switch to another user";
         problem = files::writeWorksheetFile(path, sheet_).problem();
     }

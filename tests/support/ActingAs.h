@@ -5,14 +5,16 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-// Root acting as another user and as a member of one group only, for as long
-// as it lives, so that permissions stand in the way as they do for a clerk.
+// Root acting as another user, for as long as it lives, so that permissions
+// stand in the way as they do for a clerk. The effective group becomes the
+// user's own (numbered as the user) and memberOf the only supplementary one:
+// a file it creates gets the user's group, never the shared one by default.
 // Does nothing for any other user.
 class ActingAs {
 public:
-    ActingAs(uid_t user, gid_t group) {
+    ActingAs(uid_t user, gid_t memberOf) {
         if (geteuid() == 0)
-            switched_ = setgroups(1, &group) == 0 && setegid(user) == 0 && seteuid(user) == 0;
+            switched_ = setgroups(1, &memberOf) == 0 && setegid(user) == 0 && seteuid(user) == 0;
     }
     ~ActingAs() {
         if (!switched_)
