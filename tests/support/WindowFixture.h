@@ -31,6 +31,11 @@ protected:
         field(f, row)->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(QApplication::focusWidget(), keys);
     }
+    // A whole start date moves the focus on, so the end follows where it went.
+    void typePeriod(int row, const QString& start, const QString& end) {
+        type(model::Field::StartDate, row, start);
+        QTest::keyClicks(QApplication::focusWidget(), end);
+    }
 
     QSize screen{1024, 768};
     MemorySettings settings;

@@ -10,18 +10,11 @@ namespace {
 
 class FileCommandsWindowTest : public WindowFixture {
 protected:
-    void typeDates(std::initializer_list<const char*> dates) {
-        field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
-        for (const char* date : dates)
-            QTest::keyClicks(QApplication::focusWidget(), date);
-    }
-
     QTemporaryDir dir;
 };
 
 TEST_F(FileCommandsWindowTest, SaveAndOpenThroughTheShortcuts) {
-    type(Field::StartDate, 0, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01.08.2000");
+    typePeriod(0, "01.01.2000", "01.08.2000");
     dialogs.nextNote = u"Завод\r\nинженер";
     form->controls().noteMarker(0)->onClick();
     const QString path = dir.filePath("ivanov");
@@ -43,12 +36,14 @@ TEST_F(FileCommandsWindowTest, SaveAndOpenThroughTheShortcuts) {
 // start date beside an old end date is no period, and must not be taken for
 // a reversed one.
 TEST_F(FileCommandsWindowTest, OpeningOverOtherValidRowsShowsNoPeriodError) {
-    typeDates({"01.02.2008", "28.02.2010", "01.03.2011", "01.03.2012"});
+    typePeriod(0, "01.02.2008", "28.02.2010");
+    typePeriod(1, "01.03.2011", "01.03.2012");
     const QString path = dir.filePath("later.pzm");
     dialogs.paths = {path};
     QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
     QTest::keySequence(form.get(), QKeySequence("Ctrl+N"));
-    typeDates({"01.01.2000", "01.07.2000", "15.03.2001", "10.11.2003"});
+    typePeriod(0, "01.01.2000", "01.07.2000");
+    typePeriod(1, "15.03.2001", "10.11.2003");
     ASSERT_EQ(dialogs.periodErrors, 0);
 
     dialogs.paths = {path};

@@ -154,8 +154,7 @@ TEST_F(LanguageWindowTest, SwitchingWritesTheTotalsOfTheRowsInTheNewLanguage) {
     EXPECT_EQ(total(Field::PreferentialTotal), "00-00-00");
     EXPECT_FALSE(form->controls().control("Text7")->isVisible());
 
-    type(Field::StartDate, 0, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "15.03.2001");
+    typePeriod(0, "01.01.2000", "15.03.2001");
     field(Field::Coefficient, 0)->setFocus(Qt::MouseFocusReason);
     field(Field::Coefficient, 0)->selectAll();
     QTest::keyClicks(field(Field::Coefficient, 0), "2");

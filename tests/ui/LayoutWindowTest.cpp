@@ -22,8 +22,7 @@ protected:
 
 TEST_F(LayoutWindowTest, CompactLayoutPlacesSizesAndFonts) {
     start();
-    type(Field::StartDate, 0, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    typePeriod(0, "01.01.2000", "01.01.2001");
     const QFont labelFont = form->controls().control("Label7")->font();
 
     form->controls().menuItem("monit640")->trigger();

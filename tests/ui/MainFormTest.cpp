@@ -88,8 +88,7 @@ TEST_F(MainFormTest, FieldLimitsCountCharacters) {
 // Russian and Ukrainian habit writes 1,5; the program reads only the full
 // stop. Typing turns the comma into one, files keep what they hold.
 TEST_F(MainFormTest, ACommaTypedIntoACoefficientBecomesAFullStop) {
-    type(Field::StartDate, 0, "01,01,2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01,08,2000");
+    typePeriod(0, "01,01,2000", "01,08,2000");
     EXPECT_EQ(field(Field::EndDate, 0)->text(), "01,08,2000");
     field(Field::Coefficient, 0)->setFocus(Qt::MouseFocusReason);
     field(Field::Coefficient, 0)->selectAll();
@@ -180,8 +179,7 @@ TEST_F(MainFormTest, TypingARowGivesResultsTotalsAndFocusMoves) {
 }
 
 TEST_F(MainFormTest, ReversedPeriodShowsItsMessagesOnce) {
-    type(Field::StartDate, 0, "15.03.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "14.03.2000");
+    typePeriod(0, "15.03.2000", "14.03.2000");
     EXPECT_EQ(dialogs.periodErrors, 4);
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "-1-11-29");
 }
@@ -207,8 +205,7 @@ TEST_F(MainFormTest, FocusGainedWhileAnotherWindowIsActiveSetsTheCurrentRow) {
 // Alt+letter takes the focus to the menu bar, out of the fields like a
 // click on a menu: no focus loss, so no second round of period boxes.
 TEST_F(MainFormTest, OpeningAMenuByItsAccessKeyDoesNotCalculateTheRow) {
-    type(Field::StartDate, 0, "15.03.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "14.03.2000");
+    typePeriod(0, "15.03.2000", "14.03.2000");
     type(Field::StartDate, 0, "");
     dialogs.periodErrors = 0;
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0x0424),
@@ -231,8 +228,7 @@ TEST_F(MainFormTest, CtrlDAndTheShortcutKeysWriteToday) {
 // Each trigger of the current-date command recalculates every row, which
 // shows once an option has changed the results of a row it does not write.
 TEST_F(MainFormTest, EveryCurrentDateTriggerRecalculatesEveryRow) {
-    type(Field::StartDate, 5, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    typePeriod(5, "01.01.2000", "01.01.2001");
     ASSERT_EQ(field(Field::CalendarResult, 5)->text(), "01-00-00");
     const std::pair<const char*, std::function<void()>> triggers[] = {
         {"Command3",
@@ -253,8 +249,7 @@ TEST_F(MainFormTest, EveryCurrentDateTriggerRecalculatesEveryRow) {
 }
 
 TEST_F(MainFormTest, RaschetBringsResultsInLineWithTheOptions) {
-    type(Field::StartDate, 0, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    typePeriod(0, "01.01.2000", "01.01.2001");
     form->controls().menuItem("dayout")->setChecked(true);
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
     form->controls().menuItem("Raschet")->trigger();

@@ -134,8 +134,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
 
 TEST_F(OptionsWindowTest, ChangingAnOptionWaitsForRaschet) {
     start();
-    type(Field::StartDate, 0, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01.01.2002");
+    typePeriod(0, "01.01.2000", "01.01.2002");
     field(Field::Coefficient, 0)->setFocus(Qt::MouseFocusReason);
     field(Field::Coefficient, 0)->selectAll();
     QTest::keyClicks(field(Field::Coefficient, 0), "0.5");

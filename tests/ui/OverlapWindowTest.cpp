@@ -9,10 +9,6 @@ namespace {
 
 class OverlapWindowTest : public WindowFixture {
 protected:
-    void typeRow(int row, const QString& start, const QString& end) {
-        type(Field::StartDate, row, start);
-        QTest::keyClicks(QApplication::focusWidget(), end);
-    }
     // Both result fields stand out from the row's own date field.
     bool marked(int row) const {
         const QColor plain = field(Field::StartDate, row)->palette().color(QPalette::Base);
@@ -27,9 +23,9 @@ protected:
 };
 
 TEST_F(OverlapWindowTest, BothRowsAreMarkedUntilTheOverlapIsEditedAway) {
-    typeRow(0, "01.01.2000", "01.01.2003");
-    typeRow(1, "01.01.2003", "01.01.2004");
-    typeRow(2, "01.06.2002", "01.12.2002");
+    typePeriod(0, "01.01.2000", "01.01.2003");
+    typePeriod(1, "01.01.2003", "01.01.2004");
+    typePeriod(2, "01.06.2002", "01.12.2002");
     field(Field::StartDate, 3)->setFocus(Qt::MouseFocusReason);
 
     EXPECT_FALSE(marked(1)) << "it only touches row 0";
@@ -62,8 +58,8 @@ TEST_F(OverlapWindowTest, BothRowsAreMarkedUntilTheOverlapIsEditedAway) {
 }
 
 TEST_F(OverlapWindowTest, MarksFollowTheLanguageAndHideInIntervalEntry) {
-    typeRow(0, "01.01.2000", "01.01.2003");
-    typeRow(1, "01.01.2002", "01.01.2004");
+    typePeriod(0, "01.01.2000", "01.01.2003");
+    typePeriod(1, "01.01.2002", "01.01.2004");
     field(Field::StartDate, 2)->setFocus(Qt::MouseFocusReason);
     form->controls().menuItem("Ukraine")->trigger();
     EXPECT_EQ(field(Field::PreferentialResult, 1)->toolTip(),

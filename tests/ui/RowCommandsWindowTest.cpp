@@ -13,8 +13,7 @@ namespace {
 class RowCommandsWindowTest : public WindowFixture {};
 
 TEST_F(RowCommandsWindowTest, InsertButtonMovesARowWithItsNote) {
-    type(Field::StartDate, 0, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    typePeriod(0, "01.01.2000", "01.01.2001");
     dialogs.nextNote = u"Завод";
     form->controls().noteMarker(0)->onClick();
     field(Field::CalendarResult, 0)->setFocus(Qt::MouseFocusReason);
@@ -27,10 +26,11 @@ TEST_F(RowCommandsWindowTest, InsertButtonMovesARowWithItsNote) {
 }
 
 TEST_F(RowCommandsWindowTest, DeletingAmongValidPeriodsShowsNoPeriodError) {
-    field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
-    for (const char* date : {"01.01.2000", "01.07.2000", "15.03.2001", "10.11.2003", "01.09.2004",
-                             "31.12.2006", "10.01.2007", "05.05.2007", "01.02.2008", "28.02.2010"})
-        QTest::keyClicks(QApplication::focusWidget(), date);
+    typePeriod(0, "01.01.2000", "01.07.2000");
+    typePeriod(1, "15.03.2001", "10.11.2003");
+    typePeriod(2, "01.09.2004", "31.12.2006");
+    typePeriod(3, "10.01.2007", "05.05.2007");
+    typePeriod(4, "01.02.2008", "28.02.2010");
     ASSERT_EQ(field(Field::CalendarResult, 4)->text(), "02-00-27");
     QTest::mouseClick(field(Field::StartDate, 2), Qt::LeftButton);
     QTest::mouseClick(form->controls().control("Command2"), Qt::LeftButton);
@@ -42,8 +42,7 @@ TEST_F(RowCommandsWindowTest, DeletingAmongValidPeriodsShowsNoPeriodError) {
 }
 
 TEST_F(RowCommandsWindowTest, NewWorksheetHidesTheTotalsAndResetsTheCaption) {
-    type(Field::StartDate, 0, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    typePeriod(0, "01.01.2000", "01.01.2001");
     ASSERT_TRUE(form->controls().control("Text8")->isVisible());
     form->setWindowTitle("Тарвелон /tmp/a.pzm");
     QTest::keySequence(form.get(), QKeySequence("Ctrl+N"));
@@ -75,8 +74,7 @@ TEST_F(RowCommandsWindowTest, TheInputModesShowTheirOwnControls) {
         EXPECT_EQ(form->controls().menuItem("SelPeriod")->isChecked(), period);
         EXPECT_EQ(form->controls().menuItem("SelInterval")->isChecked(), !period);
     };
-    type(Field::StartDate, 0, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    typePeriod(0, "01.01.2000", "01.01.2001");
     QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
     expectMode(false);
     QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));

@@ -81,8 +81,7 @@ TEST_F(ScreenFitTest, EveryRowAndButtonCanBeScrolledTo) {
 TEST_F(ScreenFitTest, FocusMovedByTypingScrollsItsFieldIntoView) {
     startOnThisScreen();
     form->scrollArea()->verticalScrollBar()->setValue(0);
-    type(Field::StartDate, 28, "01.01.2000");
-    QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
+    typePeriod(28, "01.01.2000", "01.01.2001");
     ASSERT_EQ(QApplication::focusWidget(), field(Field::StartDate, 29));
     EXPECT_TRUE(inView(field(Field::StartDate, 29)));
     EXPECT_TRUE(inView(field(Field::StartDate, 28)));

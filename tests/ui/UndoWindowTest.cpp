@@ -53,18 +53,13 @@ protected:
         return s;
     }
 
-    void typeRow(int row, const QString& start, const QString& end) {
-        type(Field::StartDate, row, start);
-        QTest::keyClicks(QApplication::focusWidget(), end);
-    }
-
     // Five periods, a coefficient, a note and a name; the focus in row 3.
     void fill() {
-        typeRow(0, "01.01.2000", "01.07.2000");
-        typeRow(1, "15.03.2001", "10.11.2003");
-        typeRow(2, "01.09.2004", "31.12.2006");
-        typeRow(3, "10.01.2007", "05.05.2007");
-        typeRow(4, "01.02.2008", "28.02.2010");
+        typePeriod(0, "01.01.2000", "01.07.2000");
+        typePeriod(1, "15.03.2001", "10.11.2003");
+        typePeriod(2, "01.09.2004", "31.12.2006");
+        typePeriod(3, "10.01.2007", "05.05.2007");
+        typePeriod(4, "01.02.2008", "28.02.2010");
         type(Field::Coefficient, 1, "1.5");
         dialogs.nextNote = u"Завод\r\nинженер";
         form->controls().noteMarker(2)->onClick();
@@ -116,7 +111,7 @@ TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
         SCOPED_TRACE(c.name);
         SetUp();
         QFile::remove(file);
-        typeRow(0, "01.03.1990", "01.03.1995");
+        typePeriod(0, "01.03.1990", "01.03.1995");
         dialogs.paths = {file};
         form->controls().menuItem("SaveFile")->trigger();
         form->controls().menuItem("NewSchet")->trigger();
@@ -140,7 +135,7 @@ TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
 }
 
 TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
-    typeRow(0, "01.01.2000", "01.07.2000");
+    typePeriod(0, "01.01.2000", "01.07.2000");
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
     form->controls().menuItem("AddStr")->trigger();
     ASSERT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
@@ -161,12 +156,12 @@ TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
 // Typing after a command is a step of its own: undoing the command never
 // takes away what was typed since without a way back.
 TEST_F(UndoWindowTest, WhatWasTypedAfterACommandIsUndoneFirstAndNotLost) {
-    typeRow(0, "01.01.2000", "01.07.2000");
+    typePeriod(0, "01.01.2000", "01.07.2000");
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
     form->controls().menuItem("AddStr")->trigger();
     const Seen inserted = seen();
-    typeRow(0, "01.01.1990", "01.01.1991");
-    typeRow(2, "01.01.2005", "01.01.2006");
+    typePeriod(0, "01.01.1990", "01.01.1991");
+    typePeriod(2, "01.01.2005", "01.01.2006");
     const Seen typed = seen();
 
     form->controls().menuItem("Undo")->trigger();
@@ -184,7 +179,7 @@ TEST_F(UndoWindowTest, WhatWasTypedAfterACommandIsUndoneFirstAndNotLost) {
     form->controls().menuItem("Raschet")->trigger();
     field(Field::StartDate, 3)->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(redo->isEnabled());
-    typeRow(5, "01.01.2010", "01.01.2011");
+    typePeriod(5, "01.01.2010", "01.01.2011");
     EXPECT_FALSE(redo->isEnabled());
     QTest::keySequence(form.get(), QKeySequence("Ctrl+Shift+Z"));
     EXPECT_EQ(field(Field::StartDate, 5)->text(), "01.01.2010");
@@ -192,8 +187,8 @@ TEST_F(UndoWindowTest, WhatWasTypedAfterACommandIsUndoneFirstAndNotLost) {
 }
 
 TEST_F(UndoWindowTest, UndoingToTheSavedWorksheetClearsTheMark) {
-    typeRow(0, "01.01.2000", "01.07.2000");
-    typeRow(1, "01.01.2001", "01.07.2001");
+    typePeriod(0, "01.01.2000", "01.07.2000");
+    typePeriod(1, "01.01.2001", "01.07.2001");
     dialogs.paths = {dir.filePath("a.pzm")};
     form->controls().menuItem("SaveFile")->trigger();
     ASSERT_FALSE(form->isWindowModified());

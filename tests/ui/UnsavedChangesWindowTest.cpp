@@ -14,17 +14,13 @@ namespace {
 
 class UnsavedChangesWindowTest : public WindowFixture {
 protected:
-    void typeAPeriod() {
-        type(Field::StartDate, 0, "01.01.2000");
-        QTest::keyClicks(QApplication::focusWidget(), "01.01.2001");
-    }
     QTemporaryDir dir;
 };
 
 TEST_F(UnsavedChangesWindowTest, TheCaptionMarksTypingUntilSaveOpenOrNew) {
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(caption(), "Тарвелон");
-    typeAPeriod();
+    typePeriod(0, "01.01.2000", "01.01.2001");
     EXPECT_TRUE(form->isWindowModified());
     EXPECT_EQ(caption(), "Тарвелон*");
 
@@ -40,14 +36,14 @@ TEST_F(UnsavedChangesWindowTest, TheCaptionMarksTypingUntilSaveOpenOrNew) {
     form->controls().menuItem("OpenFile")->trigger();
     EXPECT_FALSE(form->isWindowModified());
 
-    typeAPeriod();
+    typePeriod(0, "01.01.2000", "01.01.2001");
     form->controls().menuItem("NewSchet")->trigger();
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(caption(), "Тарвелон");
 }
 
 TEST_F(UnsavedChangesWindowTest, AFailedSaveOrOpenLeavesTheMark) {
-    typeAPeriod();
+    typePeriod(0, "01.01.2000", "01.01.2001");
     dialogs.paths = {dir.filePath("missing/a.pzm"), dir.filePath("none.pzm")};
     form->controls().menuItem("SaveFile")->trigger();
     ASSERT_EQ(dialogs.cannotSave.size(), 1u);
@@ -73,7 +69,7 @@ TEST_F(UnsavedChangesWindowTest, ClosingAsksAndKeepsTheWindowUnlessToldOtherwise
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        typeAPeriod();
+        typePeriod(0, "01.01.2000", "01.01.2001");
         settings.values.remove("xpol");
         dialogs.saveChangesAsked = 0;
         dialogs.saveChangesAnswers = c.answers;
@@ -90,7 +86,7 @@ TEST_F(UnsavedChangesWindowTest, ClosingAsksAndKeepsTheWindowUnlessToldOtherwise
 }
 
 TEST_F(UnsavedChangesWindowTest, TheFrameClosesAWorksheetWithoutChangesAtOnce) {
-    typeAPeriod();
+    typePeriod(0, "01.01.2000", "01.01.2001");
     form->controls().menuItem("NewSchet")->trigger();
     EXPECT_TRUE(form->close());
     EXPECT_EQ(dialogs.saveChangesAsked, 0);
