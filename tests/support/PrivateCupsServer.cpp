@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <cups/cups.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -134,22 +135,24 @@ bool PrivateCupsServer::addPdfQueue(const QString& name) {
     return hasDefault_;
 }
 
-bool PrivateCupsServer::hasActiveJobs() const {
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs(&jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
-    bool moving = false;
-    // A held or stopped job waits for someone: it will not print by itself.
+QList<PrivateCupsServer::Job> PrivateCupsServer::jobs(Jobs which) const {
+    cups_job_t* listed = nullptr;
+    const int count =
+        cupsGetJobs(&listed, nullptr, 0,
+                    which == Jobs::Completed ? CUPS_WHICHJOBS_COMPLETED : CUPS_WHICHJOBS_ACTIVE);
+    QList<Job> found;
     for (int i = 0; i < count; ++i)
-        moving |= jobs[i].state == IPP_JSTATE_PENDING || jobs[i].state == IPP_JSTATE_PROCESSING;
-    cupsFreeJobs(count, jobs);
-    return moving;
+        found.append({QString::fromUtf8(listed[i].title), listed[i].state});
+    cupsFreeJobs(count, listed);
+    return found;
 }
 
-bool PrivateCupsServer::hasJobs() const {
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs(&jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
-    cupsFreeJobs(count, jobs);
-    return count > 0;
+bool PrivateCupsServer::hasActiveJobs() const {
+    // A held or stopped job waits for someone: it will not print by itself.
+    const QList<Job> unfinished = jobs(Jobs::Unfinished);
+    return std::any_of(unfinished.begin(), unfinished.end(), [](const Job& job) {
+        return job.state == IPP_JSTATE_PENDING || job.state == IPP_JSTATE_PROCESSING;
+    });
 }
 
 QString PrivateCupsServer::errorLog() const {

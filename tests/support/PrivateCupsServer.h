@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cups/ipp.h>
 #include <memory>
 
 // A cupsd of the test's own: its configuration, spool, cache and logs in a
@@ -25,10 +26,17 @@ public:
     bool administer(const QString& program, const QStringList& arguments);
 
     QString pdfFolder() const { return dir_.filePath(QStringLiteral("pdf")); }
+    struct Job {
+        QString title;
+        ipp_jstate_t state;
+    };
+    enum class Jobs { Unfinished, Completed };
+    // The jobs not yet finished, however stuck, or those finished.
+    QList<Job> jobs(Jobs which) const;
     // Whether the server still has jobs pending or printing.
     bool hasActiveJobs() const;
     // Whether the server holds any job not yet finished, however stuck.
-    bool hasJobs() const;
+    bool hasJobs() const { return !jobs(Jobs::Unfinished).isEmpty(); }
     // What the server logged, for a failure's message.
     QString errorLog() const;
 

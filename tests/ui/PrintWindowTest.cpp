@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <cups/cups.h>
 
 using model::Field;
 
@@ -43,17 +42,6 @@ void PrintTo(const PrintCase& c, std::ostream* os) {
     *os << c.start;
 }
 
-// The titles of the jobs the server has finished.
-QStringList completedJobTitles() {
-    cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs(&jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
-    QStringList titles;
-    for (int i = 0; i < count; ++i)
-        titles << QString::fromUtf8(jobs[i].title);
-    cupsFreeJobs(count, jobs);
-    return titles;
-}
-
 // The window's print command on the default queue of a cupsd of the test's
 // own, the cups-pdf queue "PDF".
 class PrivateQueueTest : public WindowFixture {
@@ -78,6 +66,14 @@ protected:
         const QDir folder(cups->pdfFolder());
         const QStringList pdfs = folder.entryList({QStringLiteral("*.pdf")});
         return pdfs.size() == 1 ? folder.filePath(pdfs.constFirst()) : QString();
+    }
+
+    // The titles of the jobs the server has finished.
+    QStringList completedJobTitles() const {
+        QStringList titles;
+        for (const PrivateCupsServer::Job& job : cups->jobs(PrivateCupsServer::Jobs::Completed))
+            titles << job.title;
+        return titles;
     }
 
     std::unique_ptr<PrivateCupsServer> cups;
