@@ -44,7 +44,6 @@ TEST_F(OverlapTest, MarksBothRowsOfAnOverlappingPairAndNothingElse) {
         SCOPED_TRACE(c.name);
         setRow(3, c.firstStart, c.firstEnd, u"1");
         setRow(8, c.secondStart, c.secondEnd, u"1");
-        host.current.dayout = c.dayout;
         const calc::Overlaps found = calc::findOverlaps(sheet, c.dayout);
         for (int i = 0; i < model::Worksheet::rowCount; ++i) {
             const std::optional<int> expected = !c.overlap ? std::nullopt

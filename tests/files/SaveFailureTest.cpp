@@ -4,9 +4,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using files::FileProblem;

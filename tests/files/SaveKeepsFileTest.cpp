@@ -2,7 +2,6 @@
 #include "support/ActingAs.h"
 
 #include <QDir>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 

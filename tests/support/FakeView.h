@@ -39,8 +39,8 @@ public:
         markers[static_cast<std::size_t>(row)] = hasNote;
     }
     model::Text today() const override { return todayText; }
-    calc::Overlaps overlaps;
-    void showOverlaps(const calc::Overlaps& found) override { overlaps = found; }
+    // The overlap check is the calculation's, tested on its own host.
+    void showOverlaps(const calc::Overlaps&) override {}
     model::Text caption;
 
     void setTotalsGroupVisible(bool visible) override { totalsGroupVisible_ = visible; }
