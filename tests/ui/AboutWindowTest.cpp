@@ -1,12 +1,12 @@
 #include "ui/AboutWindow.h"
 
 #include "BuildInfo.h"
+#include "support/NextModal.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 #include <functional>
 
 namespace {
@@ -23,23 +23,14 @@ protected:
     // Presses Ctrl+H and runs `inside` while the About window is up; the
     // window is closed by a click on its surface if `inside` left it open.
     void withAboutFromMenu(const std::function<void(ui::AboutWindow&)>& inside) {
-        bool ran = false;
-        QTimer opened; // stopped with this function, should the window not open
-        opened.setSingleShot(true);
-        QObject::connect(&opened, &QTimer::timeout, [&] {
-            auto* about = dynamic_cast<ui::AboutWindow*>(QApplication::activeModalWidget());
-            ASSERT_NE(about, nullptr) << "no modal About window";
-            ran = true;
-            window = about;
-            inside(*about);
-            if (about->isVisible())
-                about->close();
-        });
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        opened.start(0);
-        QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
-        EXPECT_TRUE(ran);
+        inNextModal<ui::AboutWindow>(
+            [&](ui::AboutWindow& about) {
+                window = &about;
+                inside(about);
+            },
+            [&] { QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier); });
     }
 
     // An About window of its own, shown without a modal loop.

@@ -1,5 +1,6 @@
 #include "ui/NoteEditor.h"
 
+#include "support/NextModal.h"
 #include "support/TypeCharacters.h"
 #include "support/Utf8.h"
 #include "support/WindowFixture.h"
@@ -15,16 +16,12 @@
 
 namespace {
 
-// Opens the real editor modally and lets the clerk's actions run inside it.
-// An editor still open at the deadline fails the test and is closed, so that
-// the run ends instead of waiting forever.
+// Opens the real editor modally and lets the clerk's actions run inside it;
+// they must close it. An editor still open at the deadline, should the
+// actions block, fails the test and is closed, so that the run ends instead
+// of waiting forever.
 std::optional<model::Text> editNote(const model::Text& note, model::UiLanguage language,
                                     std::function<void(ui::NoteEditor&)> clerk) {
-    QTimer::singleShot(0, [clerk] {
-        auto* editor = dynamic_cast<ui::NoteEditor*>(QApplication::activeModalWidget());
-        ASSERT_NE(editor, nullptr);
-        clerk(*editor);
-    });
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, [] {
@@ -34,7 +31,8 @@ std::optional<model::Text> editNote(const model::Text& note, model::UiLanguage l
     });
     deadline.start(10000);
     ui::QtDialogs dialogs;
-    return dialogs.editNote(nullptr, 0, note, language);
+    return inNextModal<ui::NoteEditor>(
+        clerk, [&] { return dialogs.editNote(nullptr, 0, note, language); }, LeftOpen::Fail);
 }
 
 TEST(NoteEditorTest, VvestiStoresTheTypedLinesWithCarriageReturnLineFeed) {
@@ -87,19 +85,16 @@ protected:
     }
     // The control of the open editor that has its focus.
     static QWidget* focused() { return QApplication::activeModalWidget()->focusWidget(); }
-    // Runs keys once the editor is open and active; an editor the keys left
-    // open is closed, so that the test fails instead of waiting for ever.
-    static void whenOpen(std::function<void()> keys) {
-        QTimer::singleShot(0, [keys] {
-            QWidget* editor = QApplication::activeModalWidget();
-            ASSERT_NE(editor, nullptr);
-            if (QTest::qWaitForWindowActive(editor))
-                keys();
-            if (editor->isVisible()) {
-                ADD_FAILURE() << "the editor is still open";
-                editor->close();
-            }
-        });
+    // Opens the editor with open and runs keys once it is active; the keys
+    // must close it.
+    static std::optional<model::Text> whenOpen(std::function<void()> keys,
+                                               std::function<std::optional<model::Text>()> open) {
+        return inNextModal<ui::NoteEditor>(
+            [keys](ui::NoteEditor& editor) {
+                if (QTest::qWaitForWindowActive(&editor))
+                    keys();
+            },
+            open, LeftOpen::Fail);
     }
 };
 
@@ -119,19 +114,21 @@ TEST_F(NoteEditorWindowTest, TitleNamesTheRowAndTheTitleBarLetsItMove) {
 // Keys go to whatever has the focus in the open editor, as the clerk types them.
 TEST_F(NoteEditorWindowTest, ANoteIsWrittenAndStoredWithTheKeyboardAlone) {
     QStringList focusSeen;
-    whenOpen([&] {
-        focusSeen << focused()->objectName();
-        QTest::keyClick(focused(), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
-        QTest::keyClicks(focused(), "shop 1");
-        QTest::keyClick(focused(), Qt::Key_Return);
-        QTest::keyClicks(focused(), "engineer");
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        focusSeen << focused()->objectName();
-        QTest::keyClick(focused(), Qt::Key_Space);
-    });
-    const std::optional<model::Text> note =
-        ui::QtDialogs().editNote(form.get(), 6, u"Завод", model::UiLanguage::Russian);
+    const std::optional<model::Text> note = whenOpen(
+        [&] {
+            focusSeen << focused()->objectName();
+            QTest::keyClick(focused(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClicks(focused(), "shop 1");
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QTest::keyClicks(focused(), "engineer");
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            focusSeen << focused()->objectName();
+            QTest::keyClick(focused(), Qt::Key_Space);
+        },
+        [&] {
+            return ui::QtDialogs().editNote(form.get(), 6, u"Завод", model::UiLanguage::Russian);
+        });
     EXPECT_EQ(focusSeen, (QStringList{"PRIMtext", "Command1"}));
     ASSERT_TRUE(note);
     EXPECT_EQ(utf8(*note), "Завод\tshop 1\r\nengineer");
@@ -139,16 +136,17 @@ TEST_F(NoteEditorWindowTest, ANoteIsWrittenAndStoredWithTheKeyboardAlone) {
 
 TEST_F(NoteEditorWindowTest, ShiftTabReachesCancelAndEscapeCancels) {
     QStringList focusSeen;
-    whenOpen([&] {
-        QTest::keyClicks(focused(), "draft");
-        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
-        focusSeen << focused()->objectName();
-        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
-        focusSeen << focused()->objectName();
-        QTest::keyClick(focused(), Qt::Key_Escape);
-    });
-    EXPECT_EQ(ui::QtDialogs().editNote(form.get(), 0, u"", model::UiLanguage::Russian),
-              std::nullopt);
+    const std::optional<model::Text> note = whenOpen(
+        [&] {
+            QTest::keyClicks(focused(), "draft");
+            QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+            focusSeen << focused()->objectName();
+            QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+            focusSeen << focused()->objectName();
+            QTest::keyClick(focused(), Qt::Key_Escape);
+        },
+        [&] { return ui::QtDialogs().editNote(form.get(), 0, u"", model::UiLanguage::Russian); });
+    EXPECT_EQ(note, std::nullopt);
     EXPECT_EQ(focusSeen, (QStringList{"Command2", "Command1"}));
 }
 
@@ -157,13 +155,11 @@ TEST_F(NoteEditorWindowTest, OpensCentredOverTheMainWindowWhereverThatStands) {
         form->move(place);
         QCoreApplication::processEvents();
         QRect shown;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* editor = QApplication::activeModalWidget()) {
-                shown = editor->frameGeometry();
-                editor->close();
-            }
-        });
-        ui::QtDialogs().editNote(form.get(), 4, u"", model::UiLanguage::Russian);
+        inNextModal<ui::NoteEditor>([&](ui::NoteEditor& editor) { shown = editor.frameGeometry(); },
+                                    [&] {
+                                        return ui::QtDialogs().editNote(form.get(), 4, u"",
+                                                                        model::UiLanguage::Russian);
+                                    });
         const QPoint offset = shown.center() - form->frameGeometry().center();
         EXPECT_LE(offset.manhattanLength(), 4) << place.x() << "," << place.y();
     }

@@ -1,5 +1,6 @@
 #include "print/Report.h"
 #include "print/ReportPainter.h"
+#include "support/NextModal.h"
 #include "support/PdfText.h"
 #include "support/WindowFixture.h"
 #include "ui/PrintCommand.h"
@@ -13,7 +14,6 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using model::Field;
 using model::InputMode;
@@ -85,20 +85,21 @@ TEST_F(PrintPreviewTest, ThePreviewShowsThePagesThatArePrinted) {
         ui::QtDialogs real;
         int previewPages = 0;
         QString orientation;
-        QTimer::singleShot(0, [&] {
-            auto* preview = dynamic_cast<ui::ReportPreview*>(QApplication::activeModalWidget());
-            ASSERT_NE(preview, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return preview->pages()->pageCount() > 0; }));
-            previewPages = preview->pages()->pageCount();
-            orientation = preview->pages()->orientation() == QPageLayout::Landscape
-                              ? QStringLiteral("landscape")
-                              : QStringLiteral("portrait");
-            for (QAbstractButton* b : preview->findChildren<QPushButton*>())
-                if (b->text() == QStringLiteral("Печать"))
-                    b->click();
-        });
         const print::Report report = print::buildReport(sheet(), mode, UiLanguage::Russian);
-        EXPECT_TRUE(real.previewReport(form.get(), report, QPrinterInfo(), UiLanguage::Russian));
+        EXPECT_TRUE(inNextModal<ui::ReportPreview>(
+            [&](ui::ReportPreview& preview) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return preview.pages()->pageCount() > 0; }));
+                previewPages = preview.pages()->pageCount();
+                orientation = preview.pages()->orientation() == QPageLayout::Landscape
+                                  ? QStringLiteral("landscape")
+                                  : QStringLiteral("portrait");
+                for (QAbstractButton* b : preview.findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("Печать"))
+                        b->click();
+            },
+            [&] {
+                return real.previewReport(form.get(), report, QPrinterInfo(), UiLanguage::Russian);
+            }));
         EXPECT_EQ(previewPages, directPages);
         EXPECT_EQ(orientation, mode == InputMode::Period ? "landscape" : "portrait");
 
@@ -113,16 +114,17 @@ TEST_F(PrintPreviewTest, ThePreviewShowsThePagesThatArePrinted) {
 
 TEST_F(PrintPreviewTest, CancellingThePreviewPrintsNothing) {
     ui::QtDialogs real;
-    QTimer::singleShot(0, [&] {
-        auto* preview = dynamic_cast<ui::ReportPreview*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        for (QAbstractButton* b : preview->findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("Отмена"))
-                b->click();
-    });
-    EXPECT_FALSE(real.previewReport(
-        form.get(), print::buildReport(sheet(), InputMode::Period, UiLanguage::Russian),
-        QPrinterInfo(), UiLanguage::Russian));
+    EXPECT_FALSE(inNextModal<ui::ReportPreview>(
+        [&](ui::ReportPreview& preview) {
+            for (QAbstractButton* b : preview.findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("Отмена"))
+                    b->click();
+        },
+        [&] {
+            return real.previewReport(
+                form.get(), print::buildReport(sheet(), InputMode::Period, UiLanguage::Russian),
+                QPrinterInfo(), UiLanguage::Russian);
+        }));
 
     dialogs.printFromPreview = false;
     auto command = noPrinter();
@@ -157,20 +159,19 @@ TEST_F(PrintPreviewTest, TheRealPdfDialogStartsWithTheNameInTheLastFolder) {
     const QString first = dir.filePath(QStringLiteral("reports/first.pdf"));
     QString shownFolder;
     QStringList shownFiles;
-    const auto answer = [&](const QString& path) {
-        QTimer::singleShot(0, [&, path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            shownFolder = dialog->directory().absolutePath();
-            shownFiles = dialog->selectedFiles();
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        });
+    // Chooses path in the dialog that proposes the name.
+    const auto answer = [&](const QString& proposed, const QString& path) {
+        return inNextModal<QFileDialog>(
+            [&](QFileDialog& dialog) {
+                shownFolder = dialog.directory().absolutePath();
+                shownFiles = dialog.selectedFiles();
+                dialog.selectFile(path);
+                static_cast<QDialog&>(dialog).accept();
+            },
+            [&] { return real.choosePdfPath(form.get(), proposed); });
     };
-    answer(first);
-    EXPECT_EQ(real.choosePdfPath(form.get(), QStringLiteral("Расчет стажа.pdf")), first);
-    answer(dir.filePath(QStringLiteral("second.pdf")));
-    real.choosePdfPath(form.get(), QStringLiteral("Сидоров Сидор.pdf"));
+    EXPECT_EQ(answer(QStringLiteral("Расчет стажа.pdf"), first), first);
+    answer(QStringLiteral("Сидоров Сидор.pdf"), dir.filePath(QStringLiteral("second.pdf")));
     EXPECT_EQ(shownFolder, dir.filePath(QStringLiteral("reports")));
     EXPECT_EQ(shownFiles, QStringList{dir.filePath(QStringLiteral("reports/Сидоров Сидор.pdf"))});
 }

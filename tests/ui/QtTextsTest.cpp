@@ -1,3 +1,4 @@
+#include "support/NextModal.h"
 #include "support/StartUpFixture.h"
 #include "ui/QtDialogs.h"
 
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 
 // Qt's own texts and the file dialogs' start, as the clerk meets them.
@@ -36,14 +36,14 @@ protected:
     }
     void TearDown() override { qputenv("HOME", savedHome); }
 
-    // Runs look inside the next modal window, then closes it.
-    static void inNextModal(std::function<void(QWidget*)> look) {
-        QTimer::singleShot(0, [look] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            look(modal);
-            static_cast<QDialog*>(modal)->reject();
-        });
+    // Runs look inside the modal dialog open shows, then rejects it.
+    template <class Open> static void lookInside(std::function<void(QDialog&)> look, Open open) {
+        inNextModal<QDialog>(
+            [look](QDialog& dialog) {
+                look(dialog);
+                dialog.reject();
+            },
+            open);
     }
     static QString standardButton(QMessageBox::StandardButton which) {
         QMessageBox box(QMessageBox::NoIcon, {}, {},
@@ -57,28 +57,31 @@ protected:
         EXPECT_EQ(standardButton(QMessageBox::Yes), texts.yes);
         EXPECT_EQ(standardButton(QMessageBox::No), texts.no);
         QStringList periodButtons;
-        inNextModal([&](QWidget* box) {
-            for (QPushButton* b : box->findChildren<QPushButton*>())
-                periodButtons << b->text();
-        });
-        dialogs.showPeriodError(form.get());
+        lookInside(
+            [&](QDialog& box) {
+                for (QPushButton* b : box.findChildren<QPushButton*>())
+                    periodButtons << b->text();
+            },
+            [&] { dialogs.showPeriodError(form.get()); });
         EXPECT_TRUE(periodButtons.contains(QString::fromUtf8(texts.continueLabel)))
             << periodButtons.join(", ").toStdString();
         QString openButton;
-        inNextModal([&](QWidget* dialog) {
-            auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            ASSERT_NE(buttons, nullptr);
-            openButton = buttons->button(QDialogButtonBox::Open)->text();
-        });
-        dialogs.chooseOpenPath({});
+        lookInside(
+            [&](QDialog& dialog) {
+                auto* buttons = dialog.findChild<QDialogButtonBox*>();
+                ASSERT_NE(buttons, nullptr);
+                openButton = buttons->button(QDialogButtonBox::Open)->text();
+            },
+            [&] { dialogs.chooseOpenPath({}); });
         EXPECT_EQ(openButton, texts.open);
     }
     QString openDialogFolder(const QString& fileName) {
         QString folder;
-        inNextModal([&](QWidget* dialog) {
-            folder = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
-        });
-        dialogs.chooseOpenPath(fileName);
+        lookInside(
+            [&](QDialog& dialog) {
+                folder = static_cast<QFileDialog&>(dialog).directory().absolutePath();
+            },
+            [&] { dialogs.chooseOpenPath(fileName); });
         return folder;
     }
 

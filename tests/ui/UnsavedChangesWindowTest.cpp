@@ -1,3 +1,4 @@
+#include "support/NextModal.h"
 #include "support/WindowFixture.h"
 #include "ui/QtDialogs.h"
 
@@ -5,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 using model::Field;
 using Answer = ui::Dialogs::UnsavedAnswer;
@@ -114,15 +114,15 @@ TEST_F(UnsavedChangesWindowTest, TheRealQuestionSpeaksTheInterfaceLanguage) {
         const QString pressed = QString::fromUtf16(c.pressed);
         SCOPED_TRACE(pressed.toStdString());
         QString shown;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            shown = box->text();
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == pressed)
-                    button->click();
-        });
-        EXPECT_EQ(real.askSaveChanges(form.get(), c.language), c.answer);
+        EXPECT_EQ(inNextModal<QMessageBox>(
+                      [&](QMessageBox& box) {
+                          shown = box.text();
+                          for (QAbstractButton* button : box.buttons())
+                              if (button->text() == pressed)
+                                  button->click();
+                      },
+                      [&] { return real.askSaveChanges(form.get(), c.language); }),
+                  c.answer);
         EXPECT_EQ(shown, QString::fromUtf16(c.question));
     }
 }
