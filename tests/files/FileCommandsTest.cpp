@@ -15,15 +15,12 @@ namespace {
 
 using ScriptedFileDialogs = ScriptedFileDialogsOf<files::FileDialogs>;
 
-class FileCommandsTest : public FileFixture {
+class FileCommandsTest : public FileFixture, protected WiredBehaviour {
 protected:
-    model::Worksheet sheet;
     ScriptedFileDialogs dialogs;
     model::UiLanguage language = model::UiLanguage::Russian;
     model::Text caption = u"unchanged";
     int recalculations = 0;
-    FakeView view;
-    worksheet::FieldBehaviour behaviour{sheet, view};
     files::FileCommands commands{
         sheet,
         dialogs,
@@ -32,8 +29,6 @@ protected:
          [this](std::span<const model::RowWrite> writes) {
              behaviour.writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
          }}};
-
-    FileCommandsTest() { view.attach(sheet, behaviour); }
 
     void fillRow(int row) {
         sheet.setText(Field::StartDate, row, u"01.01.2000");

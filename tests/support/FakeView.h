@@ -96,15 +96,18 @@ private:
     worksheet::FieldBehaviour* behaviour_ = nullptr;
 };
 
-class BehaviourFixture : public ::testing::Test {
-protected:
-    BehaviourFixture() { view.attach(sheet, behaviour); }
-
-    bool focusIs(model::Field field, int row) const {
-        return view.focused == FakeView::FieldRef{field, row};
-    }
+// A worksheet with the field behaviour on the fake screen.
+struct WiredBehaviour {
+    WiredBehaviour() { view.attach(sheet, behaviour); }
 
     model::Worksheet sheet;
     FakeView view;
     worksheet::FieldBehaviour behaviour{sheet, view};
+};
+
+class BehaviourFixture : public ::testing::Test, protected WiredBehaviour {
+protected:
+    bool focusIs(model::Field field, int row) const {
+        return view.focused == FakeView::FieldRef{field, row};
+    }
 };
