@@ -1,6 +1,8 @@
 """Expected figures worked out independently of the program: 30-day months,
 dates whose day lies in 1..31, no dayout, non-negative lengths."""
 
+from harness import row_field
+
 
 def days(date):
     d, m, y = (int(part) for part in date.split("."))
@@ -36,6 +38,12 @@ FIVE = [("01.01.2000", "01.07.2000"), ("15.03.2001", "10.11.2003"), ("01.09.2004
         ("10.01.2007", "05.05.2007"), ("01.02.2008", "28.02.2010")]
 REVERSED = ("01.01.2012", "01.01.2011")
 EMPTY = ("", "", "")
+
+
+def type_five(program):
+    """Types FIVE from row 1 and waits until row 5 shows its result."""
+    program.type_periods(FIVE)
+    program.wait_text(row_field("calendar", 5), result(length(*FIVE[4])))
 
 
 def filled(periods):

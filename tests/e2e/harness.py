@@ -404,6 +404,13 @@ class Program:
     def has_focus(self, name):
         return self.control(name, _field_roles()).getState().contains(pyatspi.STATE_FOCUSED)
 
+    def focused(self, within=None, roles=None):
+        """The control with the keyboard focus in within (the main window unless
+        given), of one of roles if given; None when there is none."""
+        return next((node for node in _walk(self.window if within is None else within)
+                     if node.getState().contains(pyatspi.STATE_FOCUSED) and
+                     (roles is None or node.getRole() in roles)), None)
+
     def click(self, name, role=None):
         """Clicks the middle of a control; a field click also waits for its focus."""
         target = self.control(name, role)
@@ -503,24 +510,20 @@ class Program:
     def choose_file(self, path):
         """Types path into the file dialog that is up and accepts it with Enter."""
         dialog = self.wait_file_dialog()
-        wait_for(lambda: self._dialog_has_focus(dialog), "the file name field's focus")
+        wait_for(lambda: self.focused(dialog, _field_roles()) is not None,
+                 "the file name field's focus")
         self.key("ctrl+a")
         self.type(path)
         self.key("Return")
         wait_for(lambda: not self._is_open(dialog), "the file dialog to close")
 
-    def _dialog_has_focus(self, dialog):
-        return any(n.getState().contains(pyatspi.STATE_FOCUSED) and
-                   n.getRole() in _field_roles() for n in _walk(dialog))
-
     def dialog_field_text(self, dialog):
         """The text of the focused field of a dialog (the file name of a file dialog)."""
-        for node in _walk(dialog):
-            if node.getState().contains(pyatspi.STATE_FOCUSED) and \
-                    node.getRole() in _field_roles():
-                text = node.queryText()
-                return text.getText(0, text.characterCount)
-        return None
+        node = self.focused(dialog, _field_roles())
+        if node is None:
+            return None
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
 
     def assert_no_message_box(self, quiet=0.5):
         """Fails if a message box shows within quiet seconds of a state already reached."""

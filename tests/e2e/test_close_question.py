@@ -10,8 +10,7 @@ from harness import row_field
 class CloseQuestion(harness.ProgramTest):
     def type_a_period(self):
         p = self.program
-        p.click(row_field("start", 1))
-        p.type("01.01.200001.01.2001")
+        p.type_periods([("01.01.2000", "01.01.2001")])
         p.wait_text(row_field("calendar", 1), "01-00-00")
         harness.wait_for(lambda: p.title() == "Тарвелон*", "the unsaved-changes mark")
 

@@ -15,19 +15,11 @@ def marker(row, has_text=False):
     return f"Примечание, строка {row}, " + ("есть текст" if has_text else "нет текста")
 
 
-def focused(program):
-    """Accessible name of whatever has the keyboard focus in the main window."""
-    for node in harness._walk(program.window):
-        if node.getState().contains(harness.pyatspi.STATE_FOCUSED):
-            return node.name
-    return None
-
-
 def wait_focus(program, name):
     seen = []
 
     def there():
-        seen[:] = [focused(program)]
+        seen[:] = [getattr(program.focused(), "name", None)]
         return seen[0] == name
 
     try:
@@ -65,7 +57,8 @@ class TabOrder(harness.ProgramTest):
         p.key("ctrl+Tab")
         p.type("Ivan")
         p.key("Tab")
-        harness.wait_for(lambda: focused(p) not in (NAME, None), "the focus to leave the name")
+        harness.wait_for(lambda: getattr(p.focused(), "name", None) not in (NAME, None),
+                         "the focus to leave the name")
         self.assertEqual(p.text(NAME), "Ivanov\tIvan")
         p.key("shift+Tab")
         wait_focus(p, NAME)

@@ -6,7 +6,7 @@ import subprocess
 import unittest
 
 import harness
-from figures import FIVE, length, result, total_of, ukrainian_total
+from figures import FIVE, length, result, total_of, type_five, ukrainian_total
 from harness import row_field
 
 
@@ -36,15 +36,10 @@ class PrintToPdf(harness.ProgramTest):
         return subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
                               text=True, check=True).stdout
 
-    def type_five(self):
-        p = self.program
-        p.type_periods(FIVE)
-        p.wait_text(row_field("calendar", 5), result(length(*FIVE[4])))
-
     def test_button_prints_every_row_and_both_totals(self):
         p = self.program
         p.fill("Фамилия, Имя, Отчество", "Ivanov Ivan")
-        self.type_five()
+        type_five(self.program)
         text = self.print_to_pdf(lambda: p.click("Печать", harness.pyatspi.ROLE_PUSH_BUTTON),
                                  proposed="Ivanov Ivan.pdf")
         self.assertIn("Ivanov Ivan", text)
@@ -56,7 +51,7 @@ class PrintToPdf(harness.ProgramTest):
 
     def test_after_a_language_switch_the_totals_are_the_sum_of_the_rows(self):
         p = self.program
-        self.type_five()
+        type_five(self.program)
         p.menu("Настройки", "Язык", "Украинский")
         # The menu takes no focus from the rows, so nothing else refreshes the totals.
         text = self.print_to_pdf(lambda: p.menu("Друк"), "Друк", "Розрахунок стажу.pdf")
@@ -69,7 +64,7 @@ class PrintToPdf(harness.ProgramTest):
 
     def test_cancelling_the_preview_prints_nothing(self):
         p = self.program
-        self.type_five()
+        type_five(self.program)
         p.leave_preview(p.preview(lambda: p.menu("Печать")), "Отмена")
         p.assert_no_message_box()
         self.assertIsNone(p.dialog())

@@ -3,7 +3,8 @@
 import unittest
 
 import harness
-from figures import EMPTY, FIVE, PERIOD_BOX, REVERSED, filled, length, result, total_of
+from figures import (EMPTY, FIVE, PERIOD_BOX, REVERSED, filled, length, result, total_of,
+                     type_five)
 from harness import row_field
 
 
@@ -40,8 +41,7 @@ class RowCommandTest(harness.ProgramTest):
 class DeleteAmongValidPeriods(RowCommandTest):
     def test_no_period_box_and_totals_drop_by_the_deleted_row(self):
         p = self.program
-        p.type_periods(FIVE)
-        p.wait_text(row_field("calendar", 5), result(length(*FIVE[4])))
+        type_five(p)
         kept = FIVE[:2] + FIVE[3:]
         self.assertEqual(self.run_command(3, "Удалить", filled(kept) + [EMPTY]), [])
         p.wait_text("Итого календарная", total_of(kept))
@@ -78,11 +78,6 @@ class DeleteAfterBoxes(RowCommandTest):
 
 
 class CommandsByMenuAndButton(RowCommandTest):
-    def type_five(self):
-        p = self.program
-        p.type_periods(FIVE)
-        p.wait_text(row_field("calendar", 5), result(length(*FIVE[4])))
-
     def run_button(self, row, button, expected):
         p = self.program
         p.click_answering(row_field("start", row))
@@ -91,7 +86,7 @@ class CommandsByMenuAndButton(RowCommandTest):
 
     def test_insert_moves_rows_down_and_keeps_the_totals(self):
         p = self.program
-        self.type_five()
+        type_five(self.program)
         shifted = filled(FIVE[:1]) + [EMPTY] + filled(FIVE[1:])
         self.run_button(2, "Вставить строку", shifted)
         p.wait_text(row_field("calendar", 6), result(length(*FIVE[4])))
@@ -102,7 +97,7 @@ class CommandsByMenuAndButton(RowCommandTest):
 
     def test_delete_button_drops_the_row_from_the_totals(self):
         p = self.program
-        self.type_five()
+        type_five(self.program)
         self.run_button(1, "Удалить строку", filled(FIVE[1:]) + [EMPTY])
         p.wait_text("Итого календарная", total_of(FIVE[1:]))
         self.assertEqual(self.run_command(1, "Добавить", [EMPTY] + filled(FIVE[1:])), [])
@@ -111,7 +106,7 @@ class CommandsByMenuAndButton(RowCommandTest):
     def test_new_worksheet_by_menu_and_by_shortcut_empties_everything(self):
         p = self.program
         for start_new in (lambda: p.menu("Файл", "Новый расчет"), lambda: p.key("ctrl+n")):
-            self.type_five()
+            type_five(self.program)
             p.fill("Фамилия, Имя, Отчество", "Ivanov")
             p.wait_text("Итого календарная", total_of(FIVE))
             p.click(row_field("start", 1))

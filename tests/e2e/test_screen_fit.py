@@ -17,13 +17,6 @@ def inside(inner, outer):
     return ox <= x and oy <= y and x + w <= ox + ow and y + h <= oy + oh
 
 
-def focused(program):
-    for node in harness._walk(program.window):
-        if node.getState().contains(harness.pyatspi.STATE_FOCUSED):
-            return node
-    return None
-
-
 class Laptop(harness.ProgramTest):
     scale = 1  # the accessibility bus reports places in unscaled pixels
 
@@ -33,7 +26,7 @@ class Laptop(harness.ProgramTest):
 
     def tab_until(self, name, limit):
         """Presses Tab until name has the focus, each press once the last has moved it."""
-        node = focused(self.program)
+        node = self.program.focused()
         for press in range(limit + 1):
             if node is not None and node.name == name:
                 return node
@@ -43,7 +36,7 @@ class Laptop(harness.ProgramTest):
             self.program.key("Tab")
             node = harness.wait_for(
                 lambda: (lambda now: now if now is not None and now.name != before else None)(
-                    focused(self.program)), f"Tab to move the focus from {before!r}")
+                    self.program.focused()), f"Tab to move the focus from {before!r}")
         raise AssertionError(f"{limit} Tabs did not reach {name!r}; the focus is on "
                              f"{node.name if node is not None else None!r}")
 
@@ -58,18 +51,18 @@ class Laptop(harness.ProgramTest):
         self.assertTrue(inside(window, self.screen), f"window at {window}")
         # The window starts with the focus there; no click, whose place a
         # scaled screen may report otherwise.
-        harness.wait_for(lambda: focused(p) is not None and
-                         focused(p).name == row_field("start", 1), "the focus in row 1")
+        harness.wait_for(lambda: p.focused() is not None and
+                         p.focused().name == row_field("start", 1), "the focus in row 1")
         p.key(*["Tab"] * (29 * 4))
         last = harness.wait_for(lambda: (lambda now: now if now is not None and now.name ==
-                                         row_field("start", 30) else None)(focused(p)),
+                                         row_field("start", 30) else None)(p.focused()),
                                 "the focus in row 30")
         self.assert_shown_whole(last)
         self.assert_shown_whole(self.tab_until("Печать", 16))
         p.key("shift+Tab")
-        harness.wait_for(lambda: focused(p) is not None and focused(p).name != "Печать",
+        harness.wait_for(lambda: p.focused() is not None and p.focused().name != "Печать",
                          "the focus to move back")
-        self.assert_shown_whole(focused(p))
+        self.assert_shown_whole(p.focused())
 
 
 class LaptopAt125(Laptop):

@@ -23,9 +23,8 @@ COEFFICIENTS = {10: ("2", "01-06-16"), 20: ("1.5", "00-07-03"), 30: ("1.25", "01
 class TypedWorksheet(harness.ProgramTest):
     def test_thirty_rows_give_every_result_and_both_totals(self):
         p = self.program
-        p.click(row_field("start", 1))
         # No clicks between rows: a complete date moves the focus on by itself.
-        p.type("".join(start + end for start, end in PERIODS))
+        p.type_periods(PERIODS)
         calendar = [days(end) - days(start) for start, end in PERIODS]
         for row, length in enumerate(calendar[:29], 1):
             p.wait_text(row_field("calendar", row), result(length))
