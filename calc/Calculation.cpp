@@ -48,10 +48,6 @@ void Calculation::calculateRow(int row) {
     });
 }
 
-void Calculation::refreshCalendarTotal() {
-    inPass([](Pass& pass) { pass.calendarTotalDue = true; });
-}
-
 void Calculation::refreshPreferentialTotal(int row) {
     inPass([&](Pass& pass) { refreshPreferentialTotalIn(pass, row); });
 }

@@ -18,7 +18,6 @@ public:
 
     void calculateCalendar(int row);
     void calculateRow(int row);
-    void refreshCalendarTotal();
     void refreshPreferentialTotal(int row);
     // Both totals from the rows' result texts, with no row rule applied: for
     // when only their language has changed.
