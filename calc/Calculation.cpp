@@ -69,6 +69,10 @@ void Calculation::recalculateAll() {
     });
 }
 
+void Calculation::inOnePass(const std::function<void()>& steps) {
+    inPass([&](Pass&) { steps(); });
+}
+
 void Calculation::calculateCalendarIn(Pass& pass, int row) {
     const model::PeriodRow& r = sheet_.row(row);
     if (isHeld(row) || !hasCompleteDates(r))

@@ -4,6 +4,7 @@
 #include "model/Worksheet.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace calc {
@@ -23,6 +24,9 @@ public:
     // when only their language has changed.
     void refreshTotals();
     void recalculateAll();
+    // Runs steps as one calculation: the row calculations they call share a
+    // pass, so the totals and the overlap check run once when it closes.
+    void inOnePass(const std::function<void()>& steps);
 
     // A held row is left alone by calculateCalendar and calculateRow: its
     // texts are being written one by one and are not yet a period. Holds

@@ -93,8 +93,10 @@ void FieldBehaviour::writeRows(std::span<const model::RowWrite> writes, AfterWri
     for (const model::RowWrite& w : writes)
         calculation_.releaseRow(w.row);
     if (after == AfterWriting::CalculateEachRow) {
-        for (const model::RowWrite& w : writes)
-            calculation_.calculateRow(w.row);
+        calculation_.inOnePass([&] {
+            for (const model::RowWrite& w : writes)
+                calculation_.calculateRow(w.row);
+        });
     }
 }
 

@@ -25,10 +25,12 @@ void InputModes::enterPeriodEntry(bool discardTypedValues) {
     view_.setPeriodEntryShown(true);
     if (!discardTypedValues)
         return;
-    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
-        sheet_.setText(model::Field::PreferentialResult, i, {});
-        calculation_.calculateRow(i);
-    }
+    calculation_.inOnePass([this] {
+        for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+            sheet_.setText(model::Field::PreferentialResult, i, {});
+            calculation_.calculateRow(i);
+        }
+    });
 }
 
 } // namespace worksheet
