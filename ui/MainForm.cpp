@@ -697,7 +697,6 @@ void MainForm::restoreState(const WorksheetState& state) {
     for (std::size_t k = 0; k < totalsGroup_.size(); ++k)
         totalsGroup_[k]->setVisible(state.totalsShown.at(k));
     behaviour_->refreshNoteMarkers();
-    showOverlaps(calc::findOverlaps(sheet_, options().dayout));
     if (sameLanguage)
         setWindowTitle(state.caption);
     if (focused && focused != QApplication::focusWidget())

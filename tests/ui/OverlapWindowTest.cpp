@@ -78,4 +78,28 @@ TEST_F(OverlapWindowTest, MarksFollowTheLanguageAndHideInIntervalEntry) {
     EXPECT_TRUE(warning()->isVisible());
 }
 
+TEST_F(OverlapWindowTest, AnUndoAndARedoBringTheirMarksBack) {
+    typePeriod(0, "01.01.2000", "01.01.2003");
+    typePeriod(1, "01.01.2002", "01.01.2004");
+    field(Field::StartDate, 1)->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(marked(0));
+
+    form->controls().menuItem("DelStr")->trigger();
+    EXPECT_FALSE(marked(0));
+    form->controls().menuItem("Undo")->trigger();
+    EXPECT_TRUE(marked(0));
+    EXPECT_TRUE(marked(1));
+    EXPECT_TRUE(warning()->isVisible());
+    form->controls().menuItem("Redo")->trigger();
+    EXPECT_FALSE(marked(0));
+    EXPECT_FALSE(warning()->isVisible());
+
+    form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem("SelInterval")->trigger();
+    ASSERT_FALSE(marked(0));
+    form->controls().menuItem("Undo")->trigger();
+    EXPECT_TRUE(marked(0));
+    EXPECT_TRUE(warning()->isVisible());
+}
+
 } // namespace
