@@ -23,20 +23,20 @@ FieldBehaviour::FieldBehaviour(model::Worksheet& sheet, View& view) : sheet_(she
 }
 
 void FieldBehaviour::textChanged(Field field, int row) {
-    const std::size_t length = model::characterCount(sheet_.text(field, row));
+    const model::Text& text = sheet_.text(field, row);
     switch (field) {
     case Field::StartDate:
-        if (length == model::completeDateLength)
+        if (model::isCompleteDate(text))
             view_.setFocus(Field::EndDate, row);
         scanForShortcut(field, row);
         break;
     case Field::EndDate:
-        if (length == model::completeDateLength && row < lastRow)
+        if (model::isCompleteDate(text) && row < lastRow)
             view_.setFocus(Field::StartDate, row + 1);
         scanForShortcut(field, row);
         break;
     case Field::Coefficient:
-        if (length == fullCoefficientLength && row < lastRow)
+        if (model::characterCount(text) == fullCoefficientLength && row < lastRow)
             view_.setFocus(Field::StartDate, row + 1);
         calculation_.calculateRow(row);
         break;
