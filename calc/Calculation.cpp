@@ -10,14 +10,6 @@ namespace calc {
 
 using model::Field;
 
-namespace {
-
-bool hasCompleteDates(const model::PeriodRow& r) {
-    return model::isCompleteDate(r.startDate) && model::isCompleteDate(r.endDate);
-}
-
-} // namespace
-
 template <typename Step> void Calculation::inPass(Step step) {
     if (pass_) {
         step(*pass_);
@@ -75,7 +67,7 @@ void Calculation::inOnePass(const std::function<void()>& steps) {
 
 void Calculation::calculateCalendarIn(Pass& pass, int row) {
     const model::PeriodRow& r = sheet_.row(row);
-    if (isHeld(row) || !hasCompleteDates(r))
+    if (isHeld(row) || !model::hasCompleteDates(r))
         return;
     model::YmdDuration length = calendarLength(model::dateFields(r.startDate),
                                                model::dateFields(r.endDate), pass.options.dayout);
@@ -88,7 +80,7 @@ void Calculation::calculateCalendarIn(Pass& pass, int row) {
 void Calculation::calculateRowIn(Pass& pass, int row) {
     if (isHeld(row))
         return;
-    if (!hasCompleteDates(sheet_.row(row))) {
+    if (!model::hasCompleteDates(sheet_.row(row))) {
         sheet_.setText(Field::PreferentialResult, row, {});
         sheet_.setText(Field::CalendarResult, row, {});
         refreshPreferentialTotalIn(pass, row);

@@ -21,7 +21,7 @@ Number dayNumber(const model::DateFields& date) {
 // The calendar length is the difference of the day numbers, so a period the
 // period check reports as reversed ends before it begins and counts nothing.
 std::optional<CountedDays> countedDays(const model::PeriodRow& row, bool dayout) {
-    if (!model::isCompleteDate(row.startDate) || !model::isCompleteDate(row.endDate))
+    if (!model::hasCompleteDates(row))
         return std::nullopt;
     CountedDays days{dayNumber(model::dateFields(row.startDate)),
                      dayNumber(model::dateFields(row.endDate))};
@@ -36,15 +36,15 @@ bool share(const CountedDays& a, const CountedDays& b) {
     return a.first < b.pastLast && b.first < a.pastLast;
 }
 
-using DaysByRow = std::array<const std::optional<CountedDays>*, model::Worksheet::rowCount>;
+} // namespace
 
 // In the order of their first days, no period begins before those before it
 // have all ended: the usual worksheet is done with this one pass.
-bool noneOverlap(const DaysByRow& days) {
+bool OverlapCheck::noneOverlap() const {
     std::vector<const CountedDays*> byFirst;
-    for (const std::optional<CountedDays>* d : days)
-        if (*d)
-            byFirst.push_back(&**d);
+    for (const KeptRow& kept : rows_)
+        if (kept.days)
+            byFirst.push_back(&*kept.days);
     std::ranges::sort(byFirst, {}, &CountedDays::first);
     const Number* reach = nullptr;
     for (const CountedDays* d : byFirst) {
@@ -56,28 +56,26 @@ bool noneOverlap(const DaysByRow& days) {
     return true;
 }
 
-} // namespace
-
 Overlaps OverlapCheck::run(const model::Worksheet& sheet, bool dayout) {
     constexpr std::size_t rows = model::Worksheet::rowCount;
     const bool sameDayout = dayout_ == dayout;
     dayout_ = dayout;
-    DaysByRow days;
     for (std::size_t i = 0; i < rows; ++i) {
         const model::PeriodRow& row = sheet.row(static_cast<int>(i));
         if (!sameDayout || rows_[i].startDate != row.startDate || rows_[i].endDate != row.endDate)
             rows_[i] = {row.startDate, row.endDate, countedDays(row, dayout)};
-        days[i] = &rows_[i].days;
     }
 
     Overlaps found;
-    if (noneOverlap(days))
+    if (noneOverlap())
         return found;
     for (std::size_t i = 0; i < rows; ++i) {
-        if (!*days[i])
+        const std::optional<CountedDays>& a = rows_[i].days;
+        if (!a)
             continue;
         for (std::size_t j = i + 1; j < rows; ++j) {
-            if (!*days[j] || !share(**days[i], **days[j]))
+            const std::optional<CountedDays>& b = rows_[j].days;
+            if (!b || !share(*a, *b))
                 continue;
             // Pairs are met in index order, so the first partner found is the lowest.
             if (!found[i])

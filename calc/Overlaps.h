@@ -38,6 +38,8 @@ private:
         model::Text endDate;
         std::optional<CountedDays> days;
     };
+    bool noneOverlap() const;
+
     std::array<KeptRow, model::Worksheet::rowCount> rows_;
     std::optional<bool> dayout_;
 };

@@ -11,6 +11,10 @@ bool isCompleteDate(TextView text) {
     return characterCount(text) == completeDateLength;
 }
 
+bool hasCompleteDates(const PeriodRow& row) {
+    return isCompleteDate(row.startDate) && isCompleteDate(row.endDate);
+}
+
 DateFields dateFields(TextView completeDate) {
     const CharacterSlices at(completeDate);
     return {readLeadingNumber(at(0, 2)), readLeadingNumber(at(3, 2)), readLeadingNumber(at(6, 4))};

@@ -2,6 +2,7 @@
 
 #include "Number.h"
 #include "Text.h"
+#include "Worksheet.h"
 
 namespace model {
 
@@ -10,6 +11,8 @@ namespace model {
 inline constexpr std::size_t completeDateLength = 10;
 
 bool isCompleteDate(TextView text);
+// Both dates of the row: only then is it a period to calculate or compare.
+bool hasCompleteDates(const PeriodRow& row);
 
 struct DateFields {
     Number day;
