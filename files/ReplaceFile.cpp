@@ -63,11 +63,17 @@ std::string targetOf(const std::string& path) {
     return target;
 }
 
+// The folder that holds target, with its closing slash; "." for a bare name.
+std::string folderOf(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    return slash == std::string::npos ? "." : target.substr(0, slash + 1);
+}
+
 // The temporary name is the file's own name, cut short enough that the
 // ".XXXXXX" of mkostemp still fits in a name, and cut between characters.
 std::string temporaryPattern(const std::string& target) {
     const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string folder = folderOf(target);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     const std::string suffix = ".XXXXXX";
     const long folderLimit = pathconf(folder.c_str(), _PC_NAME_MAX);
@@ -114,9 +120,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 void syncFolderOf(const std::string& target) {
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     (void)fsync(fd);
