@@ -337,12 +337,7 @@ void MainForm::connectHandlers() {
     onClick("TekData", [this] { behaviour_->currentDateCommand(); });
     onClick("Exit1", [this] { Exit1_Click(); });
     // The whole-worksheet commands are undone and redone as one step each.
-    auto recorded = [this](auto command) {
-        return [this, command] {
-            history_.record(command);
-            refreshRedo();
-        };
-    };
+    auto recorded = [this](auto command) { return [this, command] { history_.record(command); }; };
     const auto insertRow = recorded([this] { rowCommands_->insertRow(); });
     const auto deleteRow = recorded([this] { rowCommands_->deleteRow(); });
     onClick("NewSchet", recorded([this] { rowCommands_->newWorksheet(); }));
@@ -355,29 +350,19 @@ void MainForm::connectHandlers() {
             }));
     onClick("SaveFile", [this] {
         saveFile();
-        refreshRedo();
+        history_.changed();
     });
     onClick("OpenFile", recorded([this] {
                 if (fileCommands_->OpenFile_Click())
                     unsavedChanges_->markSaved();
             }));
-    onClick("Undo", [this] {
-        history_.undo();
-        refreshRedo();
-    });
-    onClick("Redo", [this] {
-        history_.redo();
-        refreshRedo();
-    });
+    onClick("Undo", [this] { history_.undo(); });
+    onClick("Redo", [this] { history_.redo(); });
     controls_.menuItem("Undo")->setEnabled(false);
     controls_.menuItem("Redo")->setEnabled(false);
     connect(&history_.stack(), &QUndoStack::canUndoChanged, controls_.menuItem("Undo"),
             &QAction::setEnabled);
-    // Typing ends the way forward; only a write while Redo is offered is compared.
-    sheet_.addObserver([this, redo = controls_.menuItem("Redo")](Field, int) {
-        if (redo->isEnabled())
-            refreshRedo();
-    });
+    sheet_.addObserver([this](Field, int) { history_.changed(); });
     auto* fieldUndoFirst = new FieldUndoFirst(this);
     for (QWidget* field : controls_.controls())
         if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field))
@@ -701,10 +686,6 @@ void MainForm::restoreState(const WorksheetState& state) {
         setWindowTitle(state.caption);
     if (focused && focused != QApplication::focusWidget())
         focused->setFocus(Qt::OtherFocusReason);
-}
-
-void MainForm::refreshRedo() {
-    controls_.menuItem("Redo")->setEnabled(history_.mayRedo());
 }
 
 bool MainForm::saveFile() {

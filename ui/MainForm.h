@@ -109,7 +109,6 @@ private:
     bool mayClose();
     // The save command; a worksheet written is no longer unsaved.
     bool saveFile();
-    void refreshRedo();
     WorksheetState captureState() const;
     void restoreState(const WorksheetState& state);
     void showOverlapMarks(bool languageChanged);
@@ -131,8 +130,10 @@ private:
     std::unique_ptr<files::FileCommands> fileCommands_;
     std::unique_ptr<worksheet::UnsavedChanges> unsavedChanges_;
     PrintCommand printCommand_{this, environment_.dialogs};
-    WorksheetHistory history_{[this] { return captureState(); },
-                              [this](const WorksheetState& state) { restoreState(state); }};
+    WorksheetHistory history_{
+        [this] { return captureState(); },
+        [this](const WorksheetState& state) { restoreState(state); },
+        [this](bool offered) { controls_.menuItem("Redo")->setEnabled(offered); }};
     bool mirroring_ = false;
     bool unloaded_ = false;
     std::unique_ptr<OptionMarks> optionMarks_;

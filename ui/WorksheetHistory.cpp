@@ -44,22 +44,31 @@ void WorksheetHistory::record(const std::function<void()>& command) {
     command();
     settled_ = capture_();
     push(std::move(before), *settled_);
+    offerRedo();
 }
 
 void WorksheetHistory::undo() {
     keepTyping();
     stack_.undo();
     settled_ = capture_();
+    offerRedo();
 }
 
 void WorksheetHistory::redo() {
     keepTyping();
     stack_.redo();
     settled_ = capture_();
+    offerRedo();
 }
 
-bool WorksheetHistory::mayRedo() const {
-    return stack_.canRedo() && settled_ && capture_() == *settled_;
+void WorksheetHistory::changed() {
+    if (redoOffered_)
+        offerRedo();
+}
+
+void WorksheetHistory::offerRedo() {
+    redoOffered_ = stack_.canRedo() && settled_ && capture_() == *settled_;
+    offerRedo_(redoOffered_);
 }
 
 } // namespace ui

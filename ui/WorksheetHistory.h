@@ -36,18 +36,22 @@ class WorksheetHistory {
 public:
     using Capture = std::function<WorksheetState()>;
     using Restore = std::function<void(const WorksheetState&)>;
+    // Told whether a redo would bring a step back, whenever that may change.
+    using OfferRedo = std::function<void(bool)>;
 
-    WorksheetHistory(Capture capture, Restore restore)
-        : capture_(std::move(capture)), restore_(std::move(restore)) {}
+    WorksheetHistory(Capture capture, Restore restore, OfferRedo offerRedo)
+        : capture_(std::move(capture)), restore_(std::move(restore)),
+          offerRedo_(std::move(offerRedo)) {}
 
     // Runs the command at once, as ever, and keeps the worksheet before and
     // after it; a command that changed nothing leaves no step.
     void record(const std::function<void()>& command);
     void undo();
     void redo();
-    // Whether a redo would bring a step back: any change since the last
-    // command, undo or redo ends the way forward, as in any editor.
-    bool mayRedo() const;
+    // Anything else that changed what a step keeps (typing, a save's caption):
+    // it ends the way forward, as in any editor. Compared only while a redo
+    // is offered.
+    void changed();
 
     QUndoStack& stack() { return stack_; }
 
@@ -55,9 +59,12 @@ private:
     // Keeps the typing since the worksheet was last settled; returns the state now.
     WorksheetState keepTyping();
     void push(WorksheetState before, WorksheetState after);
+    void offerRedo();
 
     Capture capture_;
     Restore restore_;
+    OfferRedo offerRedo_;
+    bool redoOffered_ = false;
     QUndoStack stack_;
     // The worksheet as the last command, undo or redo left it.
     std::optional<WorksheetState> settled_;
