@@ -1,5 +1,6 @@
 #include "ReportPreview.h"
 
+#include "LanguageText.h"
 #include "model/LanguageTexts.h"
 #include "print/ReportPainter.h"
 
@@ -24,17 +25,17 @@ ReportPreview::ReportPreview(QWidget* parent, const print::Report& report,
                              const QPrinterInfo& printer, model::UiLanguage language)
     : QDialog(parent), printer_(printer, QPrinter::HighResolution),
       pages_(new QPrintPreviewWidget(&printer_, this)) {
-    const model::LanguageTexts& texts = model::languageTexts(language);
-    const auto text = [](const char16_t* t) { return QString::fromUtf16(t); };
+    const QString printTitle = languageText(language, &model::LanguageTexts::printTitle);
     printer_.setOutputFormat(formatFor(printer));
-    setWindowTitle(text(texts.printTitle));
+    setWindowTitle(printTitle);
     connect(pages_, &QPrintPreviewWidget::paintRequested, this,
             [&report](QPrinter* device) { print::paintReport(report, *device); });
     pages_->setZoomMode(QPrintPreviewWidget::FitToWidth);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(text(texts.printTitle), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(text(texts.cancelButton), QDialogButtonBox::RejectRole);
+    buttons->addButton(printTitle, QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(languageText(language, &model::LanguageTexts::cancelButton),
+                       QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
