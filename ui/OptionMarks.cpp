@@ -22,19 +22,29 @@ void toggle(QAction* item, SettingsStore& settings, SettingsKey key) {
     writeSetting(settings, key, onOffText(on));
 }
 
+// Replays a stored on/off value as steps: "1" takes the first, "0" the second,
+// a text that is no number both in that order, any other number neither.
+// false when nothing is stored.
+template <typename One, typename Zero>
+bool replayStored(const SettingsStore& settings, SettingsKey key, One onOne, Zero onZero) {
+    const std::optional<QString> stored = readSetting(settings, key);
+    if (!stored)
+        return false;
+    const std::optional<model::Number> number = storedNumber(*stored);
+    if (!number || *number == 1)
+        onOne();
+    if (!number || *number == 0)
+        onZero();
+    return true;
+}
+
 // "1" clears the mark and "0" sets it, so that the toggle gives back the stored
 // state. A text that is no number takes both steps and ends off; any other
 // number takes neither and inverts the composition's mark.
 void restore(QAction* item, SettingsStore& settings, SettingsKey key) {
-    const std::optional<QString> stored = readSetting(settings, key);
-    if (!stored)
-        return;
-    const std::optional<model::Number> number = storedNumber(*stored);
-    if (!number || *number == 1)
-        item->setChecked(false);
-    if (!number || *number == 0)
-        item->setChecked(true);
-    toggle(item, settings, key);
+    if (replayStored(
+            settings, key, [item] { item->setChecked(false); }, [item] { item->setChecked(true); }))
+        toggle(item, settings, key);
 }
 
 } // namespace
@@ -116,14 +126,9 @@ void OptionMarks::storeLanguage(UiLanguage language) {
 }
 
 void OptionMarks::restoreLanguage(const std::function<void(UiLanguage)>& applyLanguage) const {
-    const std::optional<QString> stored = readSetting(settings_, SettingsKey::Lang);
-    if (!stored)
-        return;
-    const std::optional<model::Number> number = storedNumber(*stored);
-    if (!number || *number == 1)
-        applyLanguage(UiLanguage::Ukrainian);
-    if (!number || *number == 0)
-        applyLanguage(UiLanguage::Russian);
+    replayStored(
+        settings_, SettingsKey::Lang, [&] { applyLanguage(UiLanguage::Ukrainian); },
+        [&] { applyLanguage(UiLanguage::Russian); });
 }
 
 } // namespace ui
