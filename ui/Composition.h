@@ -82,9 +82,7 @@ inline constexpr FontSpec defaultFont{Face::MsSansSerif, 8.25};
 // What the window does with a menu item beyond running its handler.
 enum class MenuRole {
     None,
-    FileCommand,   // offered in period entry only
-    PeriodEntry,   // the check mark of period entry
-    IntervalEntry, // the check mark of interval entry
+    FileCommand, // offered in period entry only
 };
 
 struct MenuEntry {

@@ -76,8 +76,8 @@ MainForm::MainForm(Environment environment)
     optionMarks_ = std::make_unique<OptionMarks>(
         OptionMarks::Marks{controls_.menuItem("dayout"), controls_.menuItem("kof05"),
                            controls_.menuItem("gragd"), controls_.menuItem("Sila"),
-                           controls_.menuItem("SelInterval"), controls_.menuItem("Russian"),
-                           controls_.menuItem("Ukraine")},
+                           controls_.menuItem("SelPeriod"), controls_.menuItem("SelInterval"),
+                           controls_.menuItem("Russian"), controls_.menuItem("Ukraine")},
         environment_.settings,
         [this](model::EnterpriseType type) { showEnterpriseTypeTexts(type); });
     chainTabOrder();
@@ -288,12 +288,6 @@ void MainForm::buildMenus() {
         case MenuRole::FileCommand:
             fileCommandItems_.push_back(action);
             break;
-        case MenuRole::PeriodEntry:
-            periodEntryMark_ = action;
-            break;
-        case MenuRole::IntervalEntry:
-            intervalEntryMark_ = action;
-            break;
         case MenuRole::None:
             break;
         }
@@ -458,8 +452,7 @@ void MainForm::setFileCommandsEnabled(bool enabled) {
 }
 
 void MainForm::markInputMode(model::InputMode mode) {
-    intervalEntryMark_->setChecked(mode == model::InputMode::Interval);
-    periodEntryMark_->setChecked(mode == model::InputMode::Period);
+    optionMarks_->markInputMode(mode);
 }
 
 void MainForm::setNoteMarker(int row, bool hasNote) {

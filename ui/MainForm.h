@@ -154,8 +154,6 @@ private:
     std::vector<QWidget*> totalsGroup_;
     std::vector<QWidget*> periodEntryOnly_;
     std::vector<QAction*> fileCommandItems_;
-    QAction* periodEntryMark_ = nullptr;
-    QAction* intervalEntryMark_ = nullptr;
 };
 
 } // namespace ui

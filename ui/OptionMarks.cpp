@@ -115,6 +115,11 @@ void OptionMarks::showEnterpriseType(EnterpriseType type) {
     showTypeTexts_(type);
 }
 
+void OptionMarks::markInputMode(model::InputMode mode) {
+    marks_.selInterval->setChecked(mode == model::InputMode::Interval);
+    marks_.selPeriod->setChecked(mode == model::InputMode::Period);
+}
+
 void OptionMarks::markLanguage(UiLanguage language) {
     const bool ukrainian = language == UiLanguage::Ukrainian;
     marks_.russian->setChecked(!ukrainian);

@@ -21,6 +21,7 @@ public:
         QAction* kof05;
         QAction* gragd;
         QAction* sila;
+        QAction* selPeriod;
         QAction* selInterval;
         QAction* russian;
         QAction* ukraine;
@@ -46,6 +47,8 @@ public:
     std::optional<QString> readEnterpriseType() const;
     void applyEnterpriseType(const std::optional<QString>& stored);
 
+    // Checks the input mode's item.
+    void markInputMode(model::InputMode mode);
     // Checks the language's item; the language is stored once it is shown.
     void markLanguage(model::UiLanguage language);
     void storeLanguage(model::UiLanguage language);
