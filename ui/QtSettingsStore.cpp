@@ -23,6 +23,13 @@ QString usersFile() {
            QString::fromUtf16(model::russianTexts.title) + QStringLiteral(".ini");
 }
 
+// The entry of key, matched without regard to case as the store always has.
+template <typename Registry> auto entryOf(Registry& registry, const QString& key) {
+    return std::find_if(registry.begin(), registry.end(), [&](const auto& entry) {
+        return QString::fromStdString(entry.first).compare(key, Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(usersFile()) {}
@@ -60,10 +67,8 @@ std::vector<SettingsProblem> QtSettingsStore::problemsToTell() {
 std::optional<QString> QtSettingsStore::read(const QString& key, const QString& fallback) const {
     if (unreadable_)
         return std::nullopt;
-    for (const auto& [stored, value] : text_.registry)
-        if (QString::fromStdString(stored).compare(key, Qt::CaseInsensitive) == 0)
-            return QString::fromStdString(value);
-    return fallback;
+    const auto found = entryOf(text_.registry, key);
+    return found == text_.registry.end() ? fallback : QString::fromStdString(found->second);
 }
 
 // A hard link keeps the damaged file whole at no cost; a copy where links fail.
@@ -80,9 +85,7 @@ bool QtSettingsStore::write(const QString& key, const QString& value) {
     if (unreadable_)
         return false;
     const std::string utf8 = value.toStdString();
-    auto found = std::find_if(text_.registry.begin(), text_.registry.end(), [&](const auto& entry) {
-        return QString::fromStdString(entry.first).compare(key, Qt::CaseInsensitive) == 0;
-    });
+    const auto found = entryOf(text_.registry, key);
     if (found == text_.registry.end())
         text_.registry.emplace_back(key.toStdString(), utf8);
     else
