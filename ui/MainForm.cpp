@@ -338,10 +338,7 @@ void MainForm::connectHandlers() {
     onClick("AddStr", insertRow);
     onClick("DelStr", deleteRow);
     onClick("SelPeriod", recorded([this] { inputModes_->SelPeriod_Click(); }));
-    onClick("SelInterval", recorded([this] {
-                inputModes_->SelInterval_Click();
-                refreshOverlapMarks();
-            }));
+    onClick("SelInterval", recorded([this] { inputModes_->SelInterval_Click(); }));
     onClick("SaveFile", [this] {
         saveFile();
         history_.changed();
@@ -444,6 +441,9 @@ void MainForm::setPeriodEntryShown(bool shown) {
         controls_.rowField(Field::CalendarResult, row)->setVisible(shown);
         controls_.noteMarker(row)->setVisible(shown);
     }
+    // The overlap marks are period entry's too; they come back with its next check.
+    if (!shown)
+        showOverlapMarks(false);
 }
 
 void MainForm::setFileCommandsEnabled(bool enabled) {
@@ -484,7 +484,7 @@ void MainForm::languageApplied() {
     refreshOverlapMarks();
 }
 
-// Only rows whose mark changes are touched: a row command runs one check per row.
+// Only rows whose mark changes are touched: the check runs after every keystroke.
 void MainForm::showOverlapMarks(bool languageChanged) {
     const bool periodEntry = options().inputMode == model::InputMode::Period;
     for (std::size_t i = 0; i < overlaps_.size(); ++i) {
