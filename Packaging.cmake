@@ -3,6 +3,7 @@
 set(CPACK_PACKAGE_NAME servicelength)
 set(CPACK_PACKAGE_VENDOR "${authorName}")
 set(CPACK_PACKAGE_CONTACT "${contactMail}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${packageMaintainer}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Length of service of an employee from the periods of work")
 set(CPACK_PACKAGE_DESCRIPTION
   "A worksheet for personnel clerks: up to 30 periods of work give the length
@@ -13,6 +14,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so shlibdeps cannot see them: the translations of the
 # standard buttons and the fonts by Qt, libcups by the print command.
