@@ -17,7 +17,7 @@ test_packages=(
   clang-14 libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   cups printer-driver-cups-pdf poppler-utils
-  desktop-file-utils appstream shared-mime-info
+  desktop-file-utils appstream shared-mime-info lintian
   libx11-dev xvfb openbox xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
 )
 package_packages=(dpkg-dev file)

@@ -3,6 +3,7 @@
 # every test twice: in a GCC release build and in a Clang 14 debug build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, so both compilers prove the
 # build warning-free. Warnings are errors here.
+# Then the Debian package is built and held to lintian.
 # The printing tests start a cupsd of their own; the system's printers are
 # compared before and after, so a run that changed them fails.
 set -euo pipefail
@@ -32,3 +33,5 @@ for preset in release sanitize; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+bash tests/package/check-deb.sh
