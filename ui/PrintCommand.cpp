@@ -1,7 +1,7 @@
 #include "PrintCommand.h"
 
-#include "CupsQueue.h"
 #include "PrintMessages.h"
+#include "PrintQueue.h"
 #include "ReportFileName.h"
 #include "WaitCursor.h"
 #include "files/ReplaceFile.h"

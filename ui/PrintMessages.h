@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CupsQueue.h"
+#include "PrintQueue.h"
 #include "files/FileProblem.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "CupsQueue.h"
+#include "PrintQueue.h"
 
 #include <QLibrary>
 #include <cstring>

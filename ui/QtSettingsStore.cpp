@@ -1,5 +1,6 @@
 #include "QtSettingsStore.h"
 
+#include "files/HardLink.h"
 #include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
 #include "model/LanguageTexts.h"
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
-#include <unistd.h>
 
 namespace ui {
 
@@ -75,7 +75,7 @@ std::optional<QString> QtSettingsStore::read(const QString& key, const QString& 
 bool QtSettingsStore::keepAside() const {
     const QString broken = path_ + QStringLiteral(".broken");
     QFile::remove(broken);
-    if (link(QFile::encodeName(path_).constData(), QFile::encodeName(broken).constData()) == 0)
+    if (files::hardLink(path_, broken))
         return true;
     return QFile::copy(path_, broken) || !QFileInfo::exists(path_);
 }
