@@ -91,6 +91,16 @@ struct LanguageTexts {
     const char16_t* overlapWarning;
     const char16_t* undo;
     const char16_t* redo;
+    // Why a date or a coefficient looks mistyped, and the panel line that
+    // names the first row with such a mark.
+    const char16_t* noSuchDate;     // %1: the day and month as typed, "31.04"
+    const char16_t* yearOutOfRange; // %1: the last plausible year
+    const char16_t* endAfterToday;
+    const char16_t* longerThan50Years;
+    const char16_t* commaInCoefficient; // %1: the value the calculation reads
+    const char16_t* coefficientAboveFive;
+    const char16_t* negativeCoefficient;
+    const char16_t* checkRow; // %1: the row's number as the clerk counts rows
     ReportTexts report;
 };
 
@@ -159,6 +169,14 @@ inline constexpr LanguageTexts russianTexts{
     .overlapWarning = u"Есть пересекающиеся периоды",
     .undo = u"Отменить",
     .redo = u"Повторить",
+    .noSuchDate = u"Такой даты нет в календаре: %1",
+    .yearOutOfRange = u"Год вне 1900–%1",
+    .endAfterToday = u"Дата окончания позже сегодняшней",
+    .longerThan50Years = u"Период длиннее 50 лет",
+    .commaInCoefficient = u"Запятая: коэффициент читается как %1",
+    .coefficientAboveFive = u"Коэффициент больше 5",
+    .negativeCoefficient = u"Коэффициент меньше нуля",
+    .checkRow = u"Проверьте строку %1",
     .report =
         {
             .startHeading = u"Начало периода",
@@ -244,6 +262,14 @@ inline constexpr LanguageTexts ukrainianTexts{
     .overlapWarning = u"Є періоди, що перетинаються",
     .undo = u"Скасувати",
     .redo = u"Повторити",
+    .noSuchDate = u"Такої дати немає в календарі: %1",
+    .yearOutOfRange = u"Рік поза 1900–%1",
+    .endAfterToday = u"Дата закінчення пізніше сьогоднішньої",
+    .longerThan50Years = u"Період довший за 50 років",
+    .commaInCoefficient = u"Кома: коефіцієнт читається як %1",
+    .coefficientAboveFive = u"Коефіцієнт більше 5",
+    .negativeCoefficient = u"Коефіцієнт менше нуля",
+    .checkRow = u"Перевірте рядок %1",
     // The report keeps the Latin i throughout; only "днів" has the Cyrillic
     // \u0456, and "складає" ends in the Cyrillic \u0454. The interval heading is
     // the Russian word.

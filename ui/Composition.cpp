@@ -87,6 +87,19 @@ constexpr PanelControl panelTable[] = {
      true,
      false,
      Panel::OverlapWarning},
+    // Names the first row with a date or coefficient that looks mistyped.
+    {"EntryWarning",
+     Kind::Label,
+     7800,
+     8460,
+     1695,
+     450,
+     u"",
+     {Face::MsSansSerif, 8.25, true},
+     true,
+     true,
+     false,
+     Panel::EntryWarning},
 };
 
 constexpr MenuEntry menuTable[] = {

@@ -51,8 +51,9 @@ enum class Panel {
     DateButton,
     PrintButton,
     OverlapWarning,
+    EntryWarning,
 };
-inline constexpr std::size_t panelCount = static_cast<std::size_t>(Panel::OverlapWarning) + 1;
+inline constexpr std::size_t panelCount = static_cast<std::size_t>(Panel::EntryWarning) + 1;
 
 struct PanelControl {
     const char* name;

@@ -41,6 +41,7 @@ constexpr ControlPlace standardControls[] = {
     {"Command2",  7800, 6960,         1695, 315,  sansSerif8, nullptr},
     {"Command4",  7800, 7500,         1695, 315,  sansSerif8, nullptr},
     {"OverlapWarning", 7800, 7920,   1695, 600,  sansSerif8, nullptr},
+    {"EntryWarning",   7800, 8520,   1695, 450,  sansSerif8, nullptr},
 };
 
 constexpr ControlPlace compactControls[] = {
@@ -59,6 +60,7 @@ constexpr ControlPlace compactControls[] = {
     {"Command2",  5900, 4860,         1225, 195,  serif6, nullptr},
     {"Command4",  5900, 5100,         1225, 195,  serif6, nullptr},
     {"OverlapWarning", 5800, 5340,   1425, 435,  size8,  nullptr},
+    {"EntryWarning",   5800, 5775,   1425, 435,  size8,  nullptr},
 };
 // clang-format on
 

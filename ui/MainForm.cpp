@@ -42,7 +42,7 @@ constexpr int narrowScreenLimit = 801; // pixels; narrower screens get a shorter
 constexpr int narrowScreenOuterHeight = 8595;
 const QColor overlapColour(255, 190, 170);
 const QString modifiedMark = QStringLiteral("[*]");
-const QColor overlapWarningColour(160, 0, 0);
+const QColor panelWarningColour(160, 0, 0);
 
 int readTwips(const std::optional<QString>& text) {
     return text ? text->toInt() : 0;
@@ -229,9 +229,11 @@ void MainForm::buildPanel(QWidget* client) {
         ->setAccessibleName(fixedText(&model::FixedTexts::calendarTotalName));
     controls_.panel(Panel::PreferentialTotal)
         ->setAccessibleName(fixedText(&model::FixedTexts::preferentialTotalName));
-    QPalette warning = controls_.panel(Panel::OverlapWarning)->palette();
-    warning.setColor(QPalette::WindowText, overlapWarningColour);
-    controls_.panel(Panel::OverlapWarning)->setPalette(warning);
+    for (Panel line : {Panel::OverlapWarning, Panel::EntryWarning}) {
+        QPalette warning = controls_.panel(line)->palette();
+        warning.setColor(QPalette::WindowText, panelWarningColour);
+        controls_.panel(line)->setPalette(warning);
+    }
 }
 
 // Row by row (start, end, coefficient, note marker), then the name, the
@@ -444,6 +446,7 @@ void MainForm::setPeriodEntryShown(bool shown) {
     // The overlap marks are period entry's too; they come back with its next check.
     if (!shown)
         showOverlapMarks(false);
+    refreshEntryMarks();
 }
 
 void MainForm::setFileCommandsEnabled(bool enabled) {
@@ -482,6 +485,7 @@ void MainForm::languageApplied() {
         !controls_.panel(Panel::CalendarTotal)->isHidden())
         behaviour_->calculation().refreshTotals();
     refreshOverlapMarks();
+    refreshEntryMarks();
 }
 
 // Only rows whose mark changes are touched: the check runs after every keystroke.
@@ -515,6 +519,50 @@ void MainForm::markOverlap(int row, std::optional<int> otherRow) {
         field->setToolTip(text);
         field->setAccessibleDescription(text);
     }
+}
+
+// Only period entry shows the marks; the worksheet keeps them in either mode.
+void MainForm::showEntryMarks(int row, const calc::RowEntryMarks& marks) {
+    const model::Options o = options();
+    const bool periodEntry = o.inputMode == model::InputMode::Period;
+    const std::pair<Field, const calc::EntryMark&> entries[] = {
+        {Field::StartDate, marks.startDate},
+        {Field::EndDate, marks.endDate},
+        {Field::Coefficient, marks.coefficient},
+    };
+    for (const auto& [entry, mark] : entries) {
+        RowLineEdit* field = controls_.rowField(entry, row);
+        if (!periodEntry || !mark) {
+            field->setMark(std::nullopt);
+            field->setToolTip(captionText(rowColumn(entry).name, o.language));
+            field->setAccessibleDescription({});
+            continue;
+        }
+        field->setMark(MarkKind::Mistyped);
+        const QString text = QString::fromStdU16String(calc::entryMarkText(mark, o.language));
+        field->setToolTip(text);
+        field->setAccessibleDescription(text);
+    }
+}
+
+void MainForm::showFirstMarkedRow(std::optional<int> firstMarked) {
+    const model::Options o = options();
+    const std::optional<int> row =
+        o.inputMode == model::InputMode::Period ? firstMarked : std::nullopt;
+    auto* line = static_cast<QLabel*>(controls_.panel(Panel::EntryWarning));
+    if (row) {
+        const QString text = QString::fromStdU16String(calc::checkRowText(*row, o.language));
+        line->setText(text);
+        line->setAccessibleName(text);
+    }
+    line->setVisible(row.has_value());
+}
+
+void MainForm::refreshEntryMarks() {
+    const worksheet::EntryMarking& marking = behaviour_->entryMarking();
+    for (int row = 0; row < model::Worksheet::rowCount; ++row)
+        showEntryMarks(row, marking.marks(row));
+    showFirstMarkedRow(marking.firstMarkedRow());
 }
 
 model::Text MainForm::today() const {

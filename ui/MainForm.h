@@ -77,6 +77,8 @@ private:
     void showPeriodError() override;
     void setNoteMarker(int row, bool hasNote) override;
     void showOverlaps(const calc::Overlaps& overlaps) override;
+    void showEntryMarks(int row, const calc::RowEntryMarks& marks) override;
+    void showFirstMarkedRow(std::optional<int> row) override;
     model::Text today() const override;
     void setTotalsGroupVisible(bool visible) override;
     void setPeriodEntryShown(bool shown) override;
@@ -93,6 +95,9 @@ private:
     // Marks the overlapping rows again, in the language in force; only
     // period entry shows them.
     void refreshOverlapMarks();
+    // Every row's entry marks and the panel line again, in the language and
+    // input mode in force.
+    void refreshEntryMarks();
 
     void buildRows(QWidget* client);
     void buildPanel(QWidget* client);

@@ -1,6 +1,7 @@
 #include "RowLineEdit.h"
 
 #include <QFocusEvent>
+#include <QPainter>
 
 namespace ui {
 
@@ -18,6 +19,27 @@ void RowLineEdit::showText(const QString& text) {
     setValidator(nullptr);
     setText(text);
     setValidator(rule);
+}
+
+void RowLineEdit::setMark(std::optional<MarkKind> mark) {
+    if (mark == mark_)
+        return;
+    mark_ = mark;
+    update();
+}
+
+void RowLineEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!mark_)
+        return;
+    const MarkStyle& style = markStyle(*mark_);
+    QPainter painter(this);
+    QPen pen(style.colour(), style.widthPixels, style.line);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    // The pen is centred on the rectangle: inset by half its width to stay inside.
+    const qreal inset = style.widthPixels / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 void RowLineEdit::focusInEvent(QFocusEvent* event) {

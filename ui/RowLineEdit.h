@@ -1,7 +1,10 @@
 #pragma once
 
+#include "MarkStyles.h"
+
 #include <QLineEdit>
 #include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -20,12 +23,19 @@ public:
     // Shows a text the program wrote, past the input rule that typing obeys.
     void showText(const QString& text);
 
+    // A border drawn over the field's own frame; nothing: the plain field.
+    void setMark(std::optional<MarkKind> mark);
+    std::optional<MarkKind> mark() const { return mark_; }
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void forgetKeystrokes();
+
+    std::optional<MarkKind> mark_;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EntryMarking.h"
 #include "View.h"
 #include "ViewCalculationHost.h"
 #include "calc/Calculation.h"
@@ -53,6 +54,7 @@ public:
     DateField currentDateField() const { return currentDateField_; }
 
     calc::Calculation& calculation() { return calculation_; }
+    const EntryMarking& entryMarking() const { return entryMarking_; }
 
 private:
     void textChanged(model::Field field, int row);
@@ -60,6 +62,9 @@ private:
 
     model::Worksheet& sheet_;
     View& view_;
+    // Watches the texts before the rules below do, so that a mark shows
+    // before a focus move or a calculation's message box.
+    EntryMarking entryMarking_{sheet_, view_};
     ViewCalculationHost host_{view_};
     calc::Calculation calculation_{sheet_, host_};
     std::optional<int> currentRow_;

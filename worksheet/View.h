@@ -1,8 +1,11 @@
 #pragma once
 
 #include "calc/CalculationHost.h"
+#include "calc/EntryMarks.h"
 #include "model/Text.h"
 #include "model/Worksheet.h"
+
+#include <optional>
 
 namespace worksheet {
 
@@ -21,6 +24,10 @@ public:
     virtual void showPeriodError() = 0;
     virtual void setNoteMarker(int row, bool hasNote) = 0;
     virtual void showOverlaps(const calc::Overlaps& overlaps) = 0;
+    // The marks of a row's dates and coefficient, each time they change.
+    virtual void showEntryMarks(int row, const calc::RowEntryMarks& marks) = 0;
+    // The first row with a mark, for the panel line; nothing once none is left.
+    virtual void showFirstMarkedRow(std::optional<int> row) = 0;
     // Today's date as a date text (dd.mm.yyyy).
     virtual model::Text today() const = 0;
 

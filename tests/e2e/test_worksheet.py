@@ -5,7 +5,7 @@ import unittest
 
 import harness
 from figures import days, result, result_days, russian_total
-from harness import row_field
+from harness import row_field, wait_for
 
 # Thirty chronological periods with every day and month borrow case among them:
 # (start, end).
@@ -65,6 +65,23 @@ class TypedWorksheet(harness.ProgramTest):
         p.wait_text(row_field("end", 1), today)
         p.wait_focus(row_field("start", 2))
         p.wait_text(row_field("calendar", 1), "00-00-00")
+
+    def test_a_mistyped_date_is_marked_until_it_is_mended(self):
+        p = self.program
+        start = row_field("start", 1)
+        p.type_periods([("31.04.2003", "01.05.2003")])
+        p.wait_focus(row_field("start", 2))
+        wait_for(lambda: p.control(start).description == "Такой даты нет в календаре: 31.04",
+                 "the mark on the start date")
+        p.control("Проверьте строку 1")
+        p.wait_text(row_field("calendar", 1), "00-00-00")
+
+        p.fill(start, "30.04.2003")
+        p.wait_focus(row_field("end", 1))
+        wait_for(lambda: p.control(start).description == "", "the mark to go")
+        wait_for(lambda: p.find("Проверьте строку 1") is None, "the panel line to go")
+        p.click(row_field("start", 2))
+        p.wait_text(row_field("calendar", 1), "00-00-01")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "worksheet/FieldBehaviour.h"
 #include "worksheet/View.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <optional>
 #include <utility>
@@ -41,6 +42,14 @@ public:
     model::Text today() const override { return todayText; }
     // The overlap check is the calculation's, tested on its own host.
     void showOverlaps(const calc::Overlaps&) override {}
+    void showEntryMarks(int row, const calc::RowEntryMarks& marks) override {
+        entryMarks[static_cast<std::size_t>(row)] = marks;
+        ++entryMarksShown;
+    }
+    void showFirstMarkedRow(std::optional<int> row) override { firstMarkedRow = row; }
+    std::array<calc::RowEntryMarks, model::Worksheet::rowCount> entryMarks;
+    int entryMarksShown = 0;
+    std::optional<int> firstMarkedRow;
     model::Text caption;
 
     void setTotalsGroupVisible(bool visible) override { totalsGroupVisible_ = visible; }
