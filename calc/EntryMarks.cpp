@@ -6,6 +6,7 @@
 
 #include <array>
 #include <compare>
+#include <utility>
 
 namespace calc {
 
@@ -81,6 +82,18 @@ Text withDetail(const char16_t* text, const Text& detail) {
     return composed;
 }
 
+using ReasonText = std::pair<EntryMarkReason, const char16_t * model::LanguageTexts::*>;
+
+constexpr ReasonText reasonTexts[] = {
+    {NoSuchDate, &model::LanguageTexts::noSuchDate},
+    {YearOutOfRange, &model::LanguageTexts::yearOutOfRange},
+    {EndAfterToday, &model::LanguageTexts::endAfterToday},
+    {LongerThan50Years, &model::LanguageTexts::longerThan50Years},
+    {CommaInCoefficient, &model::LanguageTexts::commaInCoefficient},
+    {CoefficientAboveFive, &model::LanguageTexts::coefficientAboveFive},
+    {NegativeCoefficient, &model::LanguageTexts::negativeCoefficient},
+};
+
 } // namespace
 
 RowEntryMarks entryMarks(const model::PeriodRow& row, const DateFields& today) {
@@ -115,25 +128,9 @@ RowEntryMarks entryMarks(const model::PeriodRow& row, const DateFields& today) {
 }
 
 Text entryMarkText(const EntryMark& mark, model::UiLanguage language) {
-    const model::LanguageTexts& texts = model::languageTexts(language);
-    switch (mark.reason) {
-    case None:
-        break;
-    case NoSuchDate:
-        return withDetail(texts.noSuchDate, mark.detail);
-    case YearOutOfRange:
-        return withDetail(texts.yearOutOfRange, mark.detail);
-    case EndAfterToday:
-        return texts.endAfterToday;
-    case LongerThan50Years:
-        return texts.longerThan50Years;
-    case CommaInCoefficient:
-        return withDetail(texts.commaInCoefficient, mark.detail);
-    case CoefficientAboveFive:
-        return texts.coefficientAboveFive;
-    case NegativeCoefficient:
-        return texts.negativeCoefficient;
-    }
+    for (const auto& [reason, text] : reasonTexts)
+        if (reason == mark.reason)
+            return withDetail(model::languageTexts(language).*text, mark.detail);
     return {};
 }
 
