@@ -101,6 +101,14 @@ struct LanguageTexts {
     const char16_t* coefficientAboveFive;
     const char16_t* negativeCoefficient;
     const char16_t* checkRow; // %1: the row's number as the clerk counts rows
+    // The clipboard and the recent files.
+    const char16_t* copyTable;
+    const char16_t* pastePeriods; // also the title of the paste's boxes
+    const char16_t* recentFiles;
+    const char16_t* replaceFilledRows;
+    const char16_t* pastedCount;     // %1: periods pasted, %2: lines skipped
+    const char16_t* pastedDidNotFit; // %1: periods beyond the last row
+    const char16_t* tableTotal;      // first cell of the copied table's totals line
     ReportTexts report;
 };
 
@@ -177,6 +185,13 @@ inline constexpr LanguageTexts russianTexts{
     .coefficientAboveFive = u"Коэффициент больше 5",
     .negativeCoefficient = u"Коэффициент меньше нуля",
     .checkRow = u"Проверьте строку %1",
+    .copyTable = u"Копировать таблицу",
+    .pastePeriods = u"Вставить периоды",
+    .recentFiles = u"Последние файлы",
+    .replaceFilledRows = u"Заменить заполненные строки?",
+    .pastedCount = u"Вставлено периодов: %1, пропущено строк: %2",
+    .pastedDidNotFit = u"Не поместилось периодов: %1",
+    .tableTotal = u"Итого",
     .report =
         {
             .startHeading = u"Начало периода",
@@ -270,6 +285,13 @@ inline constexpr LanguageTexts ukrainianTexts{
     .coefficientAboveFive = u"Коефіцієнт більше 5",
     .negativeCoefficient = u"Коефіцієнт менше нуля",
     .checkRow = u"Перевірте рядок %1",
+    .copyTable = u"Копіювати таблицю",
+    .pastePeriods = u"Вставити періоди",
+    .recentFiles = u"Останні файли",
+    .replaceFilledRows = u"Замінити заповнені рядки?",
+    .pastedCount = u"Вставлено періодів: %1, пропущено рядків: %2",
+    .pastedDidNotFit = u"Не вмістилося періодів: %1",
+    .tableTotal = u"Всього",
     // The report keeps the Latin i throughout; only "днів" has the Cyrillic
     // \u0456, and "складає" ends in the Cyrillic \u0454. The interval heading is
     // the Russian word.
@@ -345,6 +367,7 @@ struct FixedTexts {
     // The spoken names of the total fields.
     const char16_t* calendarTotalName;
     const char16_t* preferentialTotalName;
+    const char16_t* rowNumberHeading; // of the copied table
     // Captions of the composition that no language sets, named after their
     // control or menu item, and the compact layout's short headings.
     const char16_t* text7;
@@ -422,6 +445,7 @@ inline constexpr FixedTexts fixedTexts{
     .noteStoreButton = u"Ввести",
     .calendarTotalName = u"Итого календарная",
     .preferentialTotalName = u"Итого льготная",
+    .rowNumberHeading = u"№",
     .text7 = u"00 лет 00 \r\nмесяцев 00 \r\nдней\r\n",
     .command3 = u"Data",
     .monit640 = u"640*480",
