@@ -30,6 +30,15 @@ template <typename Registry> auto entryOf(Registry& registry, const QString& key
     });
 }
 
+// "RecentFiles/File1" names File1 of that section; any other key one of the
+// Registry. The keys of the section, and the key's name inside it.
+template <typename Text> auto placeOf(Text& text, const QString& key) {
+    const QString prefix = QLatin1String(recentSection) + QChar(u'/');
+    const bool recent = key.startsWith(prefix);
+    return std::pair<decltype((text.registry)), QString>(recent ? text.recent : text.registry,
+                                                         recent ? key.mid(prefix.size()) : key);
+}
+
 } // namespace
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(usersFile()) {}
@@ -67,8 +76,9 @@ std::vector<SettingsProblem> QtSettingsStore::problemsToTell() {
 std::optional<QString> QtSettingsStore::read(const QString& key, const QString& fallback) const {
     if (unreadable_)
         return std::nullopt;
-    const auto found = entryOf(text_.registry, key);
-    return found == text_.registry.end() ? fallback : QString::fromStdString(found->second);
+    const auto [keys, name] = placeOf(text_, key);
+    const auto found = entryOf(keys, name);
+    return found == keys.end() ? fallback : QString::fromStdString(found->second);
 }
 
 // A hard link keeps the damaged file whole at no cost; a copy where links fail.
@@ -85,9 +95,10 @@ bool QtSettingsStore::write(const QString& key, const QString& value) {
     if (unreadable_)
         return false;
     const std::string utf8 = value.toStdString();
-    const auto found = entryOf(text_.registry, key);
-    if (found == text_.registry.end())
-        text_.registry.emplace_back(key.toStdString(), utf8);
+    auto [keys, name] = placeOf(text_, key);
+    const auto found = entryOf(keys, name);
+    if (found == keys.end())
+        keys.emplace_back(name.toStdString(), utf8);
     else
         found->second = utf8;
 

@@ -88,7 +88,7 @@ private:
             return;
         if (line.front() == '[' && line.back() == ']') {
             section_ = std::string(line.substr(1, line.size() - 2));
-            if (section_ != registrySection)
+            if (section_ != registrySection && section_ != recentSection)
                 text_.otherLines.emplace_back(line);
             return;
         }
@@ -97,19 +97,22 @@ private:
         const std::string_view value = equals == std::string_view::npos
                                            ? std::string_view{}
                                            : unquoted(trimmed(line.substr(equals + 1)));
+        const bool recent = section_ == recentSection;
         if (equals == std::string_view::npos || key.empty() ||
-            value.size() > maxStoredValueLength) {
+            value.size() > (recent ? maxStoredPathLength : maxStoredValueLength)) {
             text_.damaged = true;
             return;
         }
         if (section_ == registrySection)
-            setKey(key, value);
+            setKey(text_.registry, key, value);
+        else if (recent)
+            setKey(text_.recent, key, value);
         else
             otherLine(line);
     }
 
-    void setKey(std::string_view key, std::string_view value) {
-        auto& keys = text_.registry;
+    static void setKey(std::vector<std::pair<std::string, std::string>>& keys,
+                       std::string_view key, std::string_view value) {
         const auto found = std::find_if(keys.begin(), keys.end(), [key](const auto& entry) {
             return sameKey(entry.first, key);
         });
@@ -140,6 +143,10 @@ SettingsText parseSettings(std::string_view bytes) {
 std::string formatSettings(const SettingsText& text) {
     std::string bytes = "[" + registrySection + "]\n";
     for (const auto& [key, value] : text.registry)
+        bytes += key + "=" + written(value) + "\n";
+    if (!text.recent.empty())
+        bytes += "[" + std::string(recentSection) + "]\n";
+    for (const auto& [key, value] : text.recent)
         bytes += key + "=" + written(value) + "\n";
     for (const std::string& line : text.otherLines)
         bytes += line + "\n";

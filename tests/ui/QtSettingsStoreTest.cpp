@@ -168,6 +168,19 @@ TEST_F(QtSettingsStoreTest, KeysMatchWithoutRegardToCase) {
     EXPECT_EQ(storedKeys(), QStringList{"Dayout"});
 }
 
+// A key named "RecentFiles/..." lives in that section; the Registry keeps
+// exactly its own keys and values.
+TEST_F(QtSettingsStoreTest, TheRecentFilesKeysLiveInASectionOfTheirOwn) {
+    put(file(), clerksSettings);
+    const QString path = QStringLiteral("/home/clerk/Расчеты 2026/Иванов; И. = 1.pzm");
+    ASSERT_TRUE(ui::QtSettingsStore().write("RecentFiles/File1", path));
+    EXPECT_EQ(bytesOf(file()), clerksSettings + "[RecentFiles]\nFile1=" + path.toStdString() + "\n");
+    ui::QtSettingsStore later;
+    EXPECT_EQ(later.read("RecentFiles/file1", ""), path);
+    EXPECT_EQ(later.read("File1", "none"), "none");
+    EXPECT_EQ(readAll(later), "1 0 3000 450 1 1");
+}
+
 TEST_F(QtSettingsStoreTest, ValuesSurviveInTheUsersFile) {
     ASSERT_TRUE(ui::QtSettingsStore().write("TipPredpr", "0"));
     EXPECT_TRUE(QFileInfo(file()).isFile());
