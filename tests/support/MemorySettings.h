@@ -10,6 +10,7 @@ public:
     QMap<QString, QString> values; // keys folded to lower case
     bool failing = false;
     QString failingKey; // lower case; only this key's reads fail
+    int writes = 0;     // attempted, failed ones included
 
     std::optional<QString> read(const QString& key, const QString& fallback) const override {
         if (failing || key.toLower() == failingKey)
@@ -17,6 +18,7 @@ public:
         return values.value(key.toLower(), fallback);
     }
     bool write(const QString& key, const QString& value) override {
+        ++writes;
         if (failing)
             return false;
         values.insert(key.toLower(), value);
