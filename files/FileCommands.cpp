@@ -28,16 +28,21 @@ void FileCommands::showPathInCaption(const QString& path) {
                        path.toStdU16String());
 }
 
+QString FileCommands::dialogStart() const {
+    return fileName_.isEmpty() ? window_.lastFolder() : fileName_;
+}
+
 bool FileCommands::SaveFile_Click() {
     QString path;
     for (;;) {
-        std::optional<QString> chosen = dialogs_.chooseSavePath(fileName_);
+        std::optional<QString> chosen = dialogs_.chooseSavePath(dialogStart());
         if (!chosen) {
             showPathInCaption({});
             return false;
         }
         path = pathInForce(*chosen);
         fileName_ = path;
+        window_.folderUsed(path);
         if (!existsReadable(path))
             break;
         const FileDialogs::Overwrite answer = dialogs_.askOverwrite(path);
@@ -55,6 +60,7 @@ bool FileCommands::SaveFile_Click() {
         return false;
     }
     showPathInCaption(path);
+    window_.fileUsed(path);
     return true;
 }
 
@@ -74,8 +80,10 @@ void FileCommands::storeContent(const WorksheetFileContent& content) {
 }
 
 bool FileCommands::OpenFile_Click() {
-    if (std::optional<QString> chosen = dialogs_.chooseOpenPath(fileName_))
+    if (std::optional<QString> chosen = dialogs_.chooseOpenPath(dialogStart())) {
+        window_.folderUsed(pathInForce(*chosen));
         return openChosen(*chosen);
+    }
     showPathInCaption({});
     window_.recalculateAll();
     return false;
@@ -93,6 +101,7 @@ bool FileCommands::openChosen(const QString& chosen) {
     storeContent(*content);
     showPathInCaption(path);
     window_.recalculateAll();
+    window_.fileUsed(path);
     return true;
 }
 

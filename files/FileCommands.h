@@ -22,6 +22,12 @@ public:
         std::function<void()> recalculateAll;
         // Stores the rows of an opened file; the recalculation follows.
         std::function<void(std::span<const model::RowWrite>)> storeRows;
+        // Where the dialogs start while no name is remembered: the folder
+        // of an earlier run, or empty.
+        std::function<QString()> lastFolder;
+        // A path a dialog yielded, in force; a file written or read.
+        std::function<void(const QString&)> folderUsed;
+        std::function<void(const QString&)> fileUsed;
     };
 
     FileCommands(model::Worksheet& sheet, FileDialogs& dialogs, Window window)
@@ -36,6 +42,8 @@ public:
 
 private:
     void showPathInCaption(const QString& path);
+    // The remembered name, else the last folder.
+    QString dialogStart() const;
     void storeContent(const WorksheetFileContent& content);
 
     model::Worksheet& sheet_;

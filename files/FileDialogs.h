@@ -18,7 +18,8 @@ public:
     enum class Overwrite { Yes, No, Cancel };
 
     // The platform's dialogs with the filter "pzm" (*.pzm, preselected) and
-    // "Все файлы" (*.*), starting with fileName; nothing when cancelled.
+    // "Все файлы" (*.*), starting with fileName, or in the folder it names;
+    // nothing when cancelled.
     virtual std::optional<QString> chooseSavePath(const QString& fileName) = 0;
     virtual std::optional<QString> chooseOpenPath(const QString& fileName) = 0;
     // "Файл <path> существует. Заменить новым файлом?", Yes being the default.

@@ -21,6 +21,9 @@ protected:
     model::UiLanguage language = model::UiLanguage::Russian;
     model::Text caption = u"unchanged";
     int recalculations = 0;
+    QString lastFolder;
+    QStringList foldersUsed;
+    QStringList filesUsed;
     files::FileCommands commands{
         sheet,
         dialogs,
@@ -28,7 +31,9 @@ protected:
          [this] { ++recalculations; },
          [this](std::span<const model::RowWrite> writes) {
              behaviour.writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
-         }}};
+         },
+         [this] { return lastFolder; }, [this](const QString& path) { foldersUsed << path; },
+         [this](const QString& path) { filesUsed << path; }}};
 
     void fillRow(int row) {
         sheet.setText(Field::StartDate, row, u"01.01.2000");
@@ -54,6 +59,30 @@ TEST_F(FileCommandsTest, SaveAddsTheExtensionAndShowsThePath) {
     EXPECT_TRUE(QFile::exists(pathOf("ivanov.pzm")));
     EXPECT_EQ(utf8(caption), "Тарвелон " + pathOf("ivanov.pzm").toStdString());
     EXPECT_EQ(utf8(sheet.row(0).note), "Завод\r\nинженер");
+}
+
+// The folder of an earlier run starts the dialogs until this run has a name.
+TEST_F(FileCommandsTest, TheDialogsStartInTheLastFolderUntilANameIsRemembered) {
+    lastFolder = dir_.path();
+    dialogs.paths = {std::nullopt, pathOf("a"), pathOf("a.pzm")};
+    commands.OpenFile_Click();
+    commands.SaveFile_Click();
+    commands.OpenFile_Click();
+    EXPECT_EQ(dialogs.offeredNames, QStringList({dir_.path(), dir_.path(), pathOf("a.pzm")}));
+}
+
+// Every path a dialog yields keeps its folder; only a file written or read
+// joins the recent files.
+TEST_F(FileCommandsTest, ChosenFoldersAndUsedFilesAreTold) {
+    dialogs.paths = {pathOf("a"), pathOf("missing.pzm"), pathOf("a.pzm"), std::nullopt};
+    commands.SaveFile_Click();
+    commands.OpenFile_Click();
+    commands.OpenFile_Click();
+    commands.SaveFile_Click();
+    EXPECT_EQ(foldersUsed, QStringList({pathOf("a.pzm"), pathOf("missing.pzm"), pathOf("a.pzm")}));
+    EXPECT_EQ(filesUsed, QStringList({pathOf("a.pzm"), pathOf("a.pzm")}));
+    commands.openChosen(pathOf("a.pzm"));
+    EXPECT_EQ(filesUsed.size(), 3);
 }
 
 TEST_F(FileCommandsTest, CancelledSaveWritesNothingAndLeavesTheBareTitle) {
