@@ -54,6 +54,9 @@ constexpr Caption captions[] = {
     {Target::Control, "OverlapWarning", &model::LanguageTexts::overlapWarning},
     {Target::MenuItem, "Undo", &model::LanguageTexts::undo},
     {Target::MenuItem, "Redo", &model::LanguageTexts::redo},
+    {Target::MenuItem, "RecentFiles", &model::LanguageTexts::recentFiles},
+    {Target::MenuItem, "CopyTable", &model::LanguageTexts::copyTable},
+    {Target::MenuItem, "PastePeriods", &model::LanguageTexts::pastePeriods},
 };
 
 constexpr TypeCaption typeCaptions[] = {

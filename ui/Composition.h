@@ -83,7 +83,9 @@ inline constexpr FontSpec defaultFont{Face::MsSansSerif, 8.25};
 // What the window does with a menu item beyond running its handler.
 enum class MenuRole {
     None,
-    FileCommand, // offered in period entry only
+    FileCommand,     // offered in period entry only
+    PeriodEntryOnly, // offered in period entry only, like the file commands
+    RecentFiles,     // a submenu of the recent files, filled when it opens
 };
 
 struct MenuEntry {

@@ -5,6 +5,7 @@
 #include "model/Options.h"
 #include "model/Text.h"
 #include "print/ReportSteps.h"
+#include "worksheet/PeriodPaste.h"
 
 #include <QPrinterInfo>
 #include <optional>
@@ -40,6 +41,13 @@ public:
     virtual void showPrintFailure(QWidget* parent, const QString& message) = 0;
     // What went wrong with the settings kept at location.
     virtual void showSettingsProblem(SettingsProblem problem, const QString& location) = 0;
+
+    // "Заменить заполненные строки?" before a paste writes over rows that hold anything.
+    virtual worksheet::PeriodPaste::Replace askReplaceFilledRows(QWidget* parent,
+                                                                 model::UiLanguage language) = 0;
+    // "Вставлено периодов: N, пропущено строк: M", and how many did not fit.
+    virtual void showPasteCount(QWidget* parent, const worksheet::PeriodPaste::Count& count,
+                                model::UiLanguage language) = 0;
 
     enum class UnsavedAnswer { Save, Discard, Cancel };
     // "Сохранить изменения?" when the window closes with unsaved changes.

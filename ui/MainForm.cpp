@@ -18,13 +18,18 @@
 #include "TextBoxKeys.h"
 #include "model/DateText.h"
 #include "model/LanguageTexts.h"
+#include "worksheet/PastedPeriods.h"
+#include "worksheet/WorksheetTable.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -100,7 +105,20 @@ MainForm::MainForm(Environment environment)
                                     [this](std::span<const model::RowWrite> writes) {
                                         behaviour_->writeRows(
                                             writes, worksheet::AfterWriting::LeaveToCaller);
+                                    },
+                                    [this] { return recentFiles_.lastFolder(); },
+                                    [this](const QString& path) { recentFiles_.folderUsed(path); },
+                                    [this](const QString& path) {
+                                        recentFiles_.fileUsed(path);
+                                        refreshRecentMenuEnabled();
                                     }});
+    periodPaste_ = std::make_unique<worksheet::PeriodPaste>(
+        sheet_, *behaviour_,
+        worksheet::PeriodPaste::Window{
+            [this] { return environment_.dialogs.askReplaceFilledRows(this, options().language); },
+            [this](const worksheet::PeriodPaste::Count& count) {
+                environment_.dialogs.showPasteCount(this, count, options().language);
+            }});
     sheet_.setText(Field::CalendarTotal,
                    fromEditorText(controls_.textBox(Field::CalendarTotal)->toPlainText()));
     sheet_.setText(Field::PreferentialTotal, model::russianTexts.emptyTotal);
@@ -268,7 +286,8 @@ void MainForm::buildMenus() {
     for (std::size_t i = 0; i < tree.size(); ++i) {
         const MenuEntry& e = tree[i];
         const QString caption = QString::fromUtf16(e.caption);
-        const bool submenu = i + 1 < tree.size() && tree[i + 1].level > e.level;
+        const bool submenu =
+            (i + 1 < tree.size() && tree[i + 1].level > e.level) || e.role == MenuRole::RecentFiles;
         open.resize(static_cast<std::size_t>(e.level));
         QAction* action = nullptr;
         if (submenu) {
@@ -288,7 +307,11 @@ void MainForm::buildMenus() {
         controls_.addMenuItem(e.name, action);
         switch (e.role) {
         case MenuRole::FileCommand:
+        case MenuRole::PeriodEntryOnly:
             fileCommandItems_.push_back(action);
+            break;
+        case MenuRole::RecentFiles:
+            recentMenu_ = open.back();
             break;
         case MenuRole::None:
             break;
@@ -308,6 +331,8 @@ void MainForm::connectHandlers() {
                     sheet_.setText(field, row, text.toStdU16String());
             });
             edit->onFocusGained = [this, field, row] { behaviour_->focusGained(field, row); };
+            if (field == Field::StartDate || field == Field::EndDate)
+                edit->takePaste = [this](const QString& text) { return takeDateFieldPaste(text); };
             edit->onFocusLost = [this, field, row] { behaviour_->focusLost(field, row); };
         }
     }
@@ -349,6 +374,10 @@ void MainForm::connectHandlers() {
                 if (fileCommands_->OpenFile_Click())
                     unsavedChanges_->markSaved();
             }));
+    onClick("CopyTable", [this] { CopyTable_Click(); });
+    onClick("PastePeriods", [this] { pastePeriods(QGuiApplication::clipboard()->text()); });
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+    refreshRecentMenuEnabled();
     onClick("Undo", [this] { history_.undo(); });
     onClick("Redo", [this] { history_.redo(); });
     controls_.menuItem("Undo")->setEnabled(false);
@@ -452,6 +481,8 @@ void MainForm::setPeriodEntryShown(bool shown) {
 void MainForm::setFileCommandsEnabled(bool enabled) {
     for (QAction* item : fileCommandItems_)
         item->setEnabled(enabled);
+    fileCommandsEnabled_ = enabled;
+    refreshRecentMenuEnabled();
 }
 
 void MainForm::markInputMode(model::InputMode mode) {
@@ -781,6 +812,49 @@ void MainForm::Label5_Click(int row) {
     if (note)
         sheet_.setText(Field::Note, row, std::move(*note));
     behaviour_->refreshNoteMarkers();
+}
+
+void MainForm::CopyTable_Click() {
+    const worksheet::WorksheetTable table = worksheet::worksheetTable(sheet_, options().language);
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdU16String(table.plain));
+    data->setHtml(QString::fromStdU16String(table.html));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void MainForm::pastePeriods(const QString& text) {
+    if (options().inputMode != model::InputMode::Period)
+        return;
+    history_.record([this, &text] { periodPaste_->paste(text.toStdU16String()); });
+}
+
+bool MainForm::takeDateFieldPaste(const QString& text) {
+    if (!worksheet::isPeriodBlock(text.toStdU16String()))
+        return false;
+    pastePeriods(text);
+    return true;
+}
+
+void MainForm::refreshRecentMenuEnabled() {
+    recentMenu_->menuAction()->setEnabled(fileCommandsEnabled_ && !recentFiles_.paths().isEmpty());
+}
+
+// Filled as it opens, so that a file deleted meanwhile shows disabled.
+void MainForm::fillRecentMenu() {
+    recentMenu_->clear();
+    for (const QString& path : recentFiles_.paths()) {
+        QString caption = path;
+        QAction* item = recentMenu_->addAction(caption.replace(u'&', QStringLiteral("&&")));
+        item->setEnabled(QFileInfo(path).isFile());
+        connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+}
+
+void MainForm::openRecentFile(const QString& path) {
+    history_.record([this, &path] {
+        if (fileCommands_->openChosen(path))
+            unsavedChanges_->markSaved();
+    });
 }
 
 void MainForm::openNamedFile(const QString& path) {

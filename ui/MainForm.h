@@ -6,6 +6,7 @@
 #include "FormControls.h"
 #include "OptionMarks.h"
 #include "PrintCommand.h"
+#include "RecentFiles.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "WindowGeometry.h"
@@ -14,6 +15,7 @@
 #include "model/Worksheet.h"
 #include "worksheet/FieldBehaviour.h"
 #include "worksheet/InputModes.h"
+#include "worksheet/PeriodPaste.h"
 #include "worksheet/RowCommands.h"
 #include "worksheet/UnsavedChanges.h"
 #include "worksheet/View.h"
@@ -25,6 +27,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QScrollArea;
 
 namespace ui {
@@ -124,6 +127,16 @@ private:
     void StartPrint_Click();
     void Exit1_Click();
     void Label5_Click(int row);
+    void CopyTable_Click();
+    // Pastes periods as one command; with a date field's paste, only a block
+    // of periods is taken, a date is left to the field.
+    void pastePeriods(const QString& text);
+    bool takeDateFieldPaste(const QString& text);
+    // The recent files as the menu offers them: one item each, enabled while
+    // its file is there, the menu itself while the file commands are.
+    void fillRecentMenu();
+    void refreshRecentMenuEnabled();
+    void openRecentFile(const QString& path);
     void markOverlap(int row, std::optional<int> otherRow);
 
     Environment environment_;
@@ -134,6 +147,10 @@ private:
     std::unique_ptr<worksheet::InputModes> inputModes_;
     std::unique_ptr<files::FileCommands> fileCommands_;
     std::unique_ptr<worksheet::UnsavedChanges> unsavedChanges_;
+    std::unique_ptr<worksheet::PeriodPaste> periodPaste_;
+    RecentFiles recentFiles_{environment_.settings};
+    QMenu* recentMenu_ = nullptr;
+    bool fileCommandsEnabled_ = true;
     PrintCommand printCommand_{this, environment_.dialogs};
     WorksheetHistory history_{
         [this] { return captureState(); },

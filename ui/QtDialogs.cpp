@@ -2,6 +2,7 @@
 
 #include "LanguageText.h"
 #include "NoteEditor.h"
+#include "PasteMessage.h"
 #include "model/LanguageTexts.h"
 
 #include <QLocale>
@@ -56,6 +57,30 @@ Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLangu
     default:
         return UnsavedAnswer::Cancel;
     }
+}
+
+// The standard buttons follow Qt's translation, which follows the interface
+// language. Replacing is not the default: the filled rows are the clerk's work.
+worksheet::PeriodPaste::Replace QtDialogs::askReplaceFilledRows(QWidget* parent,
+                                                                model::UiLanguage language) {
+    using Replace = worksheet::PeriodPaste::Replace;
+    switch (QMessageBox::question(
+        parent, languageText(language, &model::LanguageTexts::pastePeriods),
+        languageText(language, &model::LanguageTexts::replaceFilledRows),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No)) {
+    case QMessageBox::Yes:
+        return Replace::Yes;
+    case QMessageBox::No:
+        return Replace::No;
+    default:
+        return Replace::Cancel;
+    }
+}
+
+void QtDialogs::showPasteCount(QWidget* parent, const worksheet::PeriodPaste::Count& count,
+                               model::UiLanguage language) {
+    QMessageBox::information(parent, languageText(language, &model::LanguageTexts::pastePeriods),
+                             pasteCountMessage(count, language));
 }
 
 std::optional<model::Text> QtDialogs::editNote(QWidget* parent, int row, const model::Text& note,

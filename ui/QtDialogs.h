@@ -16,6 +16,10 @@ public:
     void showPrintFailure(QWidget* parent, const QString& message) override;
     void showSettingsProblem(SettingsProblem problem, const QString& location) override;
     UnsavedAnswer askSaveChanges(QWidget* parent, model::UiLanguage language) override;
+    worksheet::PeriodPaste::Replace askReplaceFilledRows(QWidget* parent,
+                                                         model::UiLanguage language) override;
+    void showPasteCount(QWidget* parent, const worksheet::PeriodPaste::Count& count,
+                        model::UiLanguage language) override;
 
     std::optional<QString> chooseSavePath(const QString& fileName) override;
     std::optional<QString> chooseOpenPath(const QString& fileName) override;

@@ -1,7 +1,10 @@
 #include "RowLineEdit.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QGuiApplication>
+#include <QKeyEvent>
 
 namespace ui {
 
@@ -55,6 +58,15 @@ void RowLineEdit::focusOutEvent(QFocusEvent* event) {
     forgetKeystrokes();
     if (onFocusLost)
         onFocusLost();
+}
+
+void RowLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && takePaste &&
+        takePaste(QGuiApplication::clipboard()->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // QLineEdit keeps every keystroke for its undo until its text is set, so a

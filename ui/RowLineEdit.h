@@ -19,6 +19,9 @@ public:
 
     std::function<void()> onFocusGained;
     std::function<void()> onFocusLost;
+    // Offered the clipboard's text on a paste by key; true when it was taken
+    // as a whole, and the field itself then pastes nothing.
+    std::function<bool(const QString&)> takePaste;
 
     // Shows a text the program wrote, past the input rule that typing obeys.
     void showText(const QString& text);
@@ -31,6 +34,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void forgetKeystrokes();

@@ -4,6 +4,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,23 @@ public:
         const UnsavedAnswer answer = saveChangesAnswers.front();
         saveChangesAnswers.erase(saveChangesAnswers.begin());
         return answer;
+    }
+
+    // Answers to "Заменить заполненные строки?", in order; Cancel when none is left.
+    std::deque<worksheet::PeriodPaste::Replace> replaceAnswers;
+    int replaceAsked = 0;
+    worksheet::PeriodPaste::Replace askReplaceFilledRows(QWidget*, model::UiLanguage) override {
+        ++replaceAsked;
+        if (replaceAnswers.empty())
+            return worksheet::PeriodPaste::Replace::Cancel;
+        const worksheet::PeriodPaste::Replace answer = replaceAnswers.front();
+        replaceAnswers.pop_front();
+        return answer;
+    }
+    std::vector<worksheet::PeriodPaste::Count> pasteCounts;
+    void showPasteCount(QWidget*, const worksheet::PeriodPaste::Count& count,
+                        model::UiLanguage) override {
+        pasteCounts.push_back(count);
     }
 
     void showPrintFailure(QWidget*, const QString& message) override {

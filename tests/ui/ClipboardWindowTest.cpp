@@ -1,0 +1,81 @@
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMimeData>
+
+using model::Field;
+
+namespace {
+
+class ClipboardWindowTest : public WindowFixture {
+protected:
+    static void putOnClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    void press(const char* keys) {
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(QString::fromLatin1(keys)));
+    }
+};
+
+TEST_F(ClipboardWindowTest, CopyTablePutsPlainTextAndHtmlOnTheClipboard) {
+    typePeriod(0, "01.01.2000", "01.07.2000");
+    type(Field::StartDate, 1, "");
+    press("Ctrl+Shift+C");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QStringList lines = data->text().split(u'\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], "1\t01.01.2000\t01.07.2000\t1\t00-06-00\t00-06-00\t");
+    EXPECT_TRUE(lines[2].startsWith(u"Итого\t")) << lines[2].toStdString();
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains("<td>00-06-00</td>"));
+}
+
+// Ctrl+V of a block into a date field pastes the periods from that row on;
+// one undo takes all of them back, and a date alone is pasted as ever.
+TEST_F(ClipboardWindowTest, ABlockPastedIntoADateFieldIsOneCommand) {
+    typePeriod(0, "01.01.1990", "01.01.1991");
+    field(Field::StartDate, 1)->setFocus(Qt::MouseFocusReason);
+    putOnClipboard("\"01/09/2005\"\t\"31/08/2010\"\r\n2010-09-01\t2015-06-15\t1,5\r\n\r\n");
+    press("Ctrl+V");
+    EXPECT_EQ(field(Field::StartDate, 1)->text(), "01.09.2005");
+    EXPECT_EQ(field(Field::CalendarResult, 1)->text(), "05-00-00");
+    EXPECT_EQ(field(Field::Coefficient, 2)->text(), "1.5");
+    EXPECT_EQ(field(Field::EndDate, 2)->text(), "15.06.2015");
+    EXPECT_EQ(dialogs.replaceAsked, 0);
+    EXPECT_TRUE(dialogs.pasteCounts.empty());
+
+    form->controls().menuItem("Undo")->trigger();
+    EXPECT_EQ(field(Field::StartDate, 1)->text(), "");
+    EXPECT_EQ(field(Field::StartDate, 2)->text(), "");
+    EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.1990");
+
+    field(Field::StartDate, 5)->setFocus(Qt::MouseFocusReason);
+    putOnClipboard("01.09.2005\n");
+    press("Ctrl+V");
+    EXPECT_EQ(field(Field::StartDate, 5)->text(), "01.09.2005");
+    EXPECT_TRUE(dialogs.pasteCounts.empty());
+}
+
+// From the menu the paste starts at the current row and asks before it
+// replaces; the count is told when lines were left out.
+TEST_F(ClipboardWindowTest, PastePeriodsAsksAndTells) {
+    typePeriod(0, "01.01.1990", "01.01.1991");
+    field(Field::Coefficient, 0)->setFocus(Qt::MouseFocusReason);
+    putOnClipboard("Начало;Конец\n01.01.2000;01.02.2000\n01.03.2000;01.04.2000\n");
+    dialogs.replaceAnswers = {worksheet::PeriodPaste::Replace::No};
+    press("Ctrl+Shift+V");
+    EXPECT_EQ(dialogs.replaceAsked, 1);
+    EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.1990");
+    EXPECT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
+    EXPECT_EQ(field(Field::StartDate, 2)->text(), "01.03.2000");
+    EXPECT_EQ(dialogs.pasteCounts, (std::vector<worksheet::PeriodPaste::Count>{{2, 1, 0}}));
+}
+
+TEST_F(ClipboardWindowTest, PastePeriodsIsPeriodEntrys) {
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
+    EXPECT_FALSE(form->controls().menuItem("PastePeriods")->isEnabled());
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));
+    EXPECT_TRUE(form->controls().menuItem("PastePeriods")->isEnabled());
+}
+
+} // namespace
