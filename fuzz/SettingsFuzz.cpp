@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)ui::storedNumber(QString::fromStdString(value));
     }
     const ui::SettingsText again = ui::parseSettings(ui::formatSettings(text));
-    if (again.damaged || again.registry != text.registry || again.recent != text.recent || again.otherLines != text.otherLines)
+    if (again.damaged || again.registry != text.registry || again.recent != text.recent ||
+        again.otherLines != text.otherLines)
         std::abort();
     return 0;
 }

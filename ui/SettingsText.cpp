@@ -111,8 +111,8 @@ private:
             otherLine(line);
     }
 
-    static void setKey(std::vector<std::pair<std::string, std::string>>& keys,
-                       std::string_view key, std::string_view value) {
+    static void setKey(std::vector<std::pair<std::string, std::string>>& keys, std::string_view key,
+                       std::string_view value) {
         const auto found = std::find_if(keys.begin(), keys.end(), [key](const auto& entry) {
             return sameKey(entry.first, key);
         });

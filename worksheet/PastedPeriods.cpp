@@ -141,9 +141,8 @@ std::optional<model::Text> coefficientOf(model::TextView text) {
     model::Text written(text);
     std::replace(written.begin(), written.end(), u',', u'.');
     const std::size_t point = written.find(u'.');
-    const bool digitsOnly = std::all_of(written.begin(), written.end(), [&](char16_t c) {
-        return isDigit(c) || c == u'.';
-    });
+    const bool digitsOnly = std::all_of(written.begin(), written.end(),
+                                        [&](char16_t c) { return isDigit(c) || c == u'.'; });
     if (!digitsOnly || std::count(written.begin(), written.end(), u'.') > 1 ||
         std::none_of(written.begin(), written.end(), isDigit))
         return std::nullopt;

@@ -16,8 +16,8 @@ bool isFilled(const model::PeriodRow& row) {
 void PeriodPaste::paste(model::TextView text) {
     const PastedLines read = readPastedPeriods(text);
     const int first = behaviour_.currentRow();
-    const int reach = std::min<int>(static_cast<int>(read.periods.size()),
-                                    model::Worksheet::rowCount - first);
+    const int reach =
+        std::min<int>(static_cast<int>(read.periods.size()), model::Worksheet::rowCount - first);
     bool replace = true;
     for (int row = first; row < first + reach; ++row) {
         if (!isFilled(sheet_.row(row)))
@@ -31,8 +31,7 @@ void PeriodPaste::paste(model::TextView text) {
 
     std::vector<model::RowWrite> writes;
     auto period = read.periods.begin();
-    for (int row = first; row < model::Worksheet::rowCount && period != read.periods.end();
-         ++row) {
+    for (int row = first; row < model::Worksheet::rowCount && period != read.periods.end(); ++row) {
         if (!replace && isFilled(sheet_.row(row)))
             continue;
         model::PeriodRow texts;

@@ -16,8 +16,8 @@ public:
     enum class Replace { Yes, No, Cancel };
     struct Count {
         int pasted = 0;
-        int skipped = 0;    // lines that held no period
-        int didNotFit = 0;  // periods beyond the last row
+        int skipped = 0;   // lines that held no period
+        int didNotFit = 0; // periods beyond the last row
 
         friend bool operator==(const Count&, const Count&) = default;
     };

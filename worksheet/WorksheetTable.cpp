@@ -113,8 +113,13 @@ WorksheetTable worksheetTable(const model::Worksheet& sheet, model::UiLanguage l
                        texts.text5Tip,
                        texts.text4Tip,
                        texts.label5};
-    const Line totals{texts.tableTotal,           {}, {}, {}, words(sheet.calendarTotal()),
-                      words(sheet.preferentialTotal()), {}};
+    const Line totals{texts.tableTotal,
+                      {},
+                      {},
+                      {},
+                      words(sheet.calendarTotal()),
+                      words(sheet.preferentialTotal()),
+                      {}};
     const std::vector<Line> rows = rowLines(sheet);
 
     WorksheetTable table;

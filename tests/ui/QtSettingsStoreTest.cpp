@@ -174,7 +174,8 @@ TEST_F(QtSettingsStoreTest, TheRecentFilesKeysLiveInASectionOfTheirOwn) {
     put(file(), clerksSettings);
     const QString path = QStringLiteral("/home/clerk/Расчеты 2026/Иванов; И. = 1.pzm");
     ASSERT_TRUE(ui::QtSettingsStore().write("RecentFiles/File1", path));
-    EXPECT_EQ(bytesOf(file()), clerksSettings + "[RecentFiles]\nFile1=" + path.toStdString() + "\n");
+    EXPECT_EQ(bytesOf(file()),
+              clerksSettings + "[RecentFiles]\nFile1=" + path.toStdString() + "\n");
     ui::QtSettingsStore later;
     EXPECT_EQ(later.read("RecentFiles/file1", ""), path);
     EXPECT_EQ(later.read("File1", "none"), "none");

@@ -40,12 +40,10 @@ TEST(RecentFilesTest, ADialogsFolderIsKeptWithoutAFile) {
 // Entries a clerk's hand or another program damaged cost themselves alone.
 TEST(RecentFilesTest, DamagedEntriesAreDroppedOneByOne) {
     MemorySettings settings;
-    settings.values = {{"recentfiles/file1", worksheet(1)},
-                       {"recentfiles/file2", "relative/path.pzm"},
-                       {"recentfiles/file3", ""},
-                       {"recentfiles/file4", worksheet(1)},
-                       {"recentfiles/file5", worksheet(2)},
-                       {"recentfiles/lastfolder", "not/absolute"}};
+    settings.values = {
+        {"recentfiles/file1", worksheet(1)}, {"recentfiles/file2", "relative/path.pzm"},
+        {"recentfiles/file3", ""},           {"recentfiles/file4", worksheet(1)},
+        {"recentfiles/file5", worksheet(2)}, {"recentfiles/lastfolder", "not/absolute"}};
     const ui::RecentFiles recent(settings);
     EXPECT_EQ(recent.paths(), (QStringList{worksheet(1), worksheet(2)}));
     EXPECT_TRUE(recent.lastFolder().isEmpty());

@@ -20,16 +20,17 @@ TEST(SettingsText, WritesBackWhatItDoesNotUse) {
 // and is written after the Registry keys, which keep their place and form.
 TEST(SettingsText, TheRecentFilesSectionHoldsLongPaths) {
     const std::string path = "/home/clerk/" + std::string(300, 'x') + ".pzm";
-    const ui::SettingsText text = ui::parseSettings(
-        "[RecentFiles]\nFile1=" + path + "\nFile2=" + std::string(5000, 'y') +
-        "\n[Registry]\nkof05=1\nLang=" + std::string(41, '1') + "\n");
+    const ui::SettingsText text =
+        ui::parseSettings("[RecentFiles]\nFile1=" + path + "\nFile2=" + std::string(5000, 'y') +
+                          "\n[Registry]\nkof05=1\nLang=" + std::string(41, '1') + "\n");
     EXPECT_TRUE(text.damaged); // the path beyond any path's length, and the long Lang
     using Keys = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(text.registry, (Keys{{"kof05", "1"}}));
     EXPECT_EQ(text.recent, (Keys{{"File1", path}}));
     const std::string written = ui::formatSettings(text);
     EXPECT_EQ(written, "[Registry]\nkof05=1\n[RecentFiles]\nFile1=" + path + "\n");
-    EXPECT_EQ(ui::parseSettings(written), (ui::SettingsText{text.registry, text.recent, {}, false}));
+    EXPECT_EQ(ui::parseSettings(written),
+              (ui::SettingsText{text.registry, text.recent, {}, false}));
 }
 
 } // namespace

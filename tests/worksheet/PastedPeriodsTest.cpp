@@ -100,8 +100,8 @@ TEST(PastedBlockTest, ReadsASpreadsheetExportInOrder) {
 }
 
 TEST(PastedBlockTest, LineBreaksOfEveryKindEndALine) {
-    const worksheet::PastedLines read =
-        readPastedPeriods(u"01.01.2000\t01.02.2000\n01.03.2000\t01.04.2000\r01.05.2000\t01.06.2000");
+    const worksheet::PastedLines read = readPastedPeriods(
+        u"01.01.2000\t01.02.2000\n01.03.2000\t01.04.2000\r01.05.2000\t01.06.2000");
     ASSERT_EQ(read.periods.size(), 3u);
     EXPECT_EQ(utf8(read.periods[2].endDate), "01.06.2000");
 }

@@ -24,15 +24,13 @@ protected:
     std::vector<PeriodPaste::Replace> answers;
     int questions = 0;
     std::vector<PeriodPaste::Count> told;
-    PeriodPaste paste{sheet, behaviour,
-                      PeriodPaste::Window{[this] {
-                                              ++questions;
-                                              return answers.at(
-                                                  static_cast<std::size_t>(questions - 1));
-                                          },
-                                          [this](const PeriodPaste::Count& c) {
-                                              told.push_back(c);
-                                          }}};
+    PeriodPaste paste{
+        sheet, behaviour,
+        PeriodPaste::Window{[this] {
+                                ++questions;
+                                return answers.at(static_cast<std::size_t>(questions - 1));
+                            },
+                            [this](const PeriodPaste::Count& c) { told.push_back(c); }}};
 };
 
 TEST_F(PeriodPasteTest, FillsRowsFromTheCurrentOneAndCalculatesThem) {
@@ -98,14 +96,11 @@ TEST_P(PeriodPasteReplaceTest, FilledRowsAreReplacedOnlyWhenTheClerkSays) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, PeriodPasteReplaceTest,
     ::testing::Values(
-        ReplaceCase{PeriodPaste::Replace::Yes,
-                    {"01.01.2000", "01.03.2000", "01.05.2000", ""},
-                    ""},
+        ReplaceCase{PeriodPaste::Replace::Yes, {"01.01.2000", "01.03.2000", "01.05.2000", ""}, ""},
         ReplaceCase{PeriodPaste::Replace::No,
                     {"01.01.2000", "01.01.1990", "01.03.2000", "01.05.2000"},
                     "old"},
-        ReplaceCase{
-            PeriodPaste::Replace::Cancel, {"", "01.01.1990", "", ""}, "old"}));
+        ReplaceCase{PeriodPaste::Replace::Cancel, {"", "01.01.1990", "", ""}, "old"}));
 
 // A row with nothing but a note is not empty either.
 TEST_F(PeriodPasteTest, ANoteAloneMakesARowFilled) {
