@@ -24,7 +24,7 @@ module and hands it to the tests as harness.desktop:
             self.assertEqual(boxes, [])      # MessageBox: title, texts, buttons
 
 p.key("ctrl+o") presses keys, p.choose_file(path) answers the file dialog that
-is up, p.checked("Настройки", "Язык", "Русский") reads a check mark, and
+is up, p.clipboard() reads the clipboard and p.offer_clipboard(data, self) fills it, p.checked("Настройки", "Язык", "Русский") reads a check mark, and
 p.message_box() / p.assert_no_message_box() look for boxes. Register the module
 in tests/e2e/CMakeLists.txt: add_e2e_test(test_x), or add_e2e_test(test_x SCREEN
 640x480x24) for another screen. Every wait polls with a deadline and fails saying what it saw;
@@ -455,6 +455,24 @@ class Program:
             self.key("Escape")
         wait_for(lambda: not _showing(item), "the menus to close")
         return state
+
+    # The clipboard ---------------------------------------------------------------
+
+    def clipboard(self, target="UTF8_STRING"):
+        """The clipboard's content in target's form, as its owner serves it (bytes)."""
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", target],
+                              env=desktop.env, capture_output=True, check=True,
+                              timeout=DEADLINE).stdout
+
+    def offer_clipboard(self, data, test):
+        """Puts bytes on the clipboard as another program does: xclip owns it,
+        as UTF8_STRING, until the test ends."""
+        holder = _start(["xclip", "-selection", "clipboard", "-i", "-quiet"], desktop.env,
+                        self.log, stdin=subprocess.PIPE)
+        test.addCleanup(_stop, holder)
+        holder.stdin.write(data)
+        holder.stdin.close()
+        wait_for(lambda: self.clipboard() == data, "xclip to own the clipboard")
 
     # Message boxes and dialogs -----------------------------------------------------
 
