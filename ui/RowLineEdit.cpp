@@ -2,9 +2,9 @@
 
 #include <QClipboard>
 #include <QFocusEvent>
-#include <QPainter>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace ui {
 
