@@ -4,7 +4,6 @@
 #include "model/YmdDuration.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace calc {
 
@@ -32,59 +31,54 @@ std::optional<CountedDays> countedDays(const model::PeriodRow& row, bool dayout)
     return days;
 }
 
-bool share(const CountedDays& a, const CountedDays& b) {
-    return a.first < b.pastLast && b.first < a.pastLast;
+void keepLowest(std::optional<int>& partner, std::size_t row) {
+    const int candidate = static_cast<int>(row);
+    if (!partner || candidate < *partner)
+        partner = candidate;
 }
 
 } // namespace
 
-// In the order of their first days, no period begins before those before it
-// have all ended: the usual worksheet is done with this one pass.
-bool OverlapCheck::noneOverlap() const {
-    std::vector<const CountedDays*> byFirst;
-    for (const KeptRow& kept : rows_)
-        if (kept.days)
-            byFirst.push_back(&*kept.days);
-    std::ranges::sort(byFirst, {}, &CountedDays::first);
-    const Number* reach = nullptr;
-    for (const CountedDays* d : byFirst) {
-        if (reach && d->first < *reach)
-            return false;
-        if (!reach || *reach < d->pastLast)
-            reach = &d->pastLast;
-    }
-    return true;
-}
-
 Overlaps OverlapCheck::run(const model::Worksheet& sheet, bool dayout) {
-    constexpr std::size_t rows = model::Worksheet::rowCount;
-    const bool sameDayout = dayout_ == dayout;
+    const bool dayoutChanged = dayout_ != dayout;
     dayout_ = dayout;
-    for (std::size_t i = 0; i < rows; ++i) {
+    bool changed = dayoutChanged;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
         const model::PeriodRow& row = sheet.row(static_cast<int>(i));
-        if (!sameDayout || rows_[i].startDate != row.startDate || rows_[i].endDate != row.endDate)
-            rows_[i] = {row.startDate, row.endDate, countedDays(row, dayout)};
-    }
-
-    Overlaps found;
-    if (noneOverlap())
-        return found;
-    for (std::size_t i = 0; i < rows; ++i) {
-        const std::optional<CountedDays>& a = rows_[i].days;
-        if (!a)
-            continue;
-        for (std::size_t j = i + 1; j < rows; ++j) {
-            const std::optional<CountedDays>& b = rows_[j].days;
-            if (!b || !share(*a, *b))
-                continue;
-            // Pairs are met in index order, so the first partner found is the lowest.
-            if (!found[i])
-                found[i] = static_cast<int>(j);
-            if (!found[j])
-                found[j] = static_cast<int>(i);
+        KeptRow& kept = rows_[i];
+        if (dayoutChanged || kept.startDate != row.startDate || kept.endDate != row.endDate) {
+            kept = {row.startDate, row.endDate, countedDays(row, dayout)};
+            changed = true;
         }
     }
-    return found;
+    if (changed)
+        search();
+    return found_;
+}
+
+// In the order of their first days, the periods that share a day with one
+// are exactly those after it that begin before it ends: each period meets
+// its overlapping followers and one more, so the usual worksheet is done in
+// one pass.
+void OverlapCheck::search() {
+    std::array<std::size_t, model::Worksheet::rowCount> byFirst;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].days)
+            byFirst[count++] = i;
+    const auto first = [this](std::size_t i) -> const Number& { return rows_[i].days->first; };
+    std::sort(byFirst.begin(), byFirst.begin() + count,
+              [&](std::size_t a, std::size_t b) { return first(a) < first(b); });
+
+    found_.fill(std::nullopt);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t a = byFirst[k];
+        const Number& aEnds = rows_[a].days->pastLast;
+        for (std::size_t m = k + 1; m < count && first(byFirst[m]) < aEnds; ++m) {
+            keepLowest(found_[a], byFirst[m]);
+            keepLowest(found_[byFirst[m]], a);
+        }
+    }
 }
 
 Overlaps findOverlaps(const model::Worksheet& sheet, bool dayout) {

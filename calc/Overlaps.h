@@ -19,9 +19,9 @@ Overlaps findOverlaps(const model::Worksheet& sheet, bool dayout);
 
 bool anyOverlap(const Overlaps& overlaps);
 
-// findOverlaps for a calculation that runs it after every keystroke: each
-// row's counted days are worked out again only when its dates or dayout
-// changed, since a keystroke changes one row at most.
+// findOverlaps for a calculation that runs it after every keystroke. A row's
+// counted days are worked out again only when its dates or dayout changed,
+// and the search runs only then: once per change, not once per calculation.
 class OverlapCheck {
 public:
     Overlaps run(const model::Worksheet& sheet, bool dayout);
@@ -38,10 +38,11 @@ private:
         model::Text endDate;
         std::optional<CountedDays> days;
     };
-    bool noneOverlap() const;
+    void search();
 
     std::array<KeptRow, model::Worksheet::rowCount> rows_;
     std::optional<bool> dayout_;
+    Overlaps found_;
 };
 
 } // namespace calc

@@ -66,19 +66,37 @@ TEST_F(OverlapTest, EachRowNamesItsLowestPartner) {
     EXPECT_EQ(found[9], 2);
 }
 
-// The check a calculation keeps works out again only the rows that changed:
-// after any run of edits and dayout switches it must agree with a fresh one.
+// Whether two rows share a day, asked of a worksheet that holds only them.
+bool share(const model::PeriodRow& a, const model::PeriodRow& b, bool dayout) {
+    model::Worksheet pair;
+    for (auto [row, texts] : {std::pair{0, &a}, std::pair{1, &b}}) {
+        pair.setText(Field::StartDate, row, texts->startDate);
+        pair.setText(Field::EndDate, row, texts->endDate);
+    }
+    return calc::findOverlaps(pair, dayout)[0].has_value();
+}
+
+// The check a calculation keeps searches again only after a change: after
+// any run of edits and dayout switches it must name, for every row, the
+// lowest row it shares a day with, pair by pair.
 TEST_F(OverlapTest, AKeptCheckFollowsEveryEditAndDayout) {
     const char16_t* dates[] = {u"01.01.2000", u"01.01.2001", u"15.06.2000", u"01.01.2001",
-                               u"31.12.1999", u"01.0",       u"",           u".5.01.2000"};
+                               u"31.12.1999", u"01.0",       u"",           u".5.01.2000",
+                               u"01.07.2000", u"01.01.2002"};
+    constexpr int rows = 8;
     std::mt19937 random(7);
     auto pick = [&] { return dates[random() % std::size(dates)]; };
     calc::OverlapCheck kept;
-    for (int step = 0; step < 2000; ++step) {
-        const int row = static_cast<int>(random() % 4);
+    for (int step = 0; step < 1500; ++step) {
+        const int row = static_cast<int>(random() % rows);
         sheet.setText(random() % 2 ? Field::StartDate : Field::EndDate, row, pick());
         const bool dayout = random() % 5 == 0;
-        ASSERT_EQ(kept.run(sheet, dayout), calc::findOverlaps(sheet, dayout)) << "step " << step;
+        calc::Overlaps expected;
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < rows && !expected[static_cast<std::size_t>(i)]; ++j)
+                if (j != i && share(sheet.row(i), sheet.row(j), dayout))
+                    expected[static_cast<std::size_t>(i)] = j;
+        ASSERT_EQ(kept.run(sheet, dayout), expected) << "step " << step;
     }
 }
 
