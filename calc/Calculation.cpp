@@ -119,17 +119,17 @@ void Calculation::refreshPreferentialTotalIn(Pass& pass, int row) {
 
 void Calculation::finish(const Pass& pass) {
     if (pass.calendarTotalDue)
-        writeTotal(Field::CalendarTotal, Field::CalendarResult, pass.options.language);
+        writeTotal(Field::CalendarTotal, calendarResults_, pass.options.language);
     if (pass.preferentialTotalDue)
-        writeTotal(Field::PreferentialTotal, Field::PreferentialResult, pass.options.language);
+        writeTotal(Field::PreferentialTotal, preferentialResults_, pass.options.language);
     if (pass.calendarTotalDue || pass.preferentialTotalDue)
         host_.totalsRefreshed(pass.options);
     if (pass.overlapsDue)
         host_.showOverlaps(overlaps_.run(sheet_, pass.options.dayout));
 }
 
-void Calculation::writeTotal(Field total, Field results, model::UiLanguage language) {
-    sheet_.setText(total, totalText(sumResults(sheet_, results), language));
+void Calculation::writeTotal(Field total, KeptSum& results, model::UiLanguage language) {
+    sheet_.setText(total, totalText(results.run(sheet_), language));
 }
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculationHost.h"
+#include "Totals.h"
 #include "model/Worksheet.h"
 
 #include <array>
@@ -51,7 +52,7 @@ private:
     void calculateRowIn(Pass& pass, int row);
     void refreshPreferentialTotalIn(Pass& pass, int row);
     void finish(const Pass& pass);
-    void writeTotal(model::Field total, model::Field results, model::UiLanguage language);
+    void writeTotal(model::Field total, KeptSum& results, model::UiLanguage language);
 
     bool isHeld(int row) const { return holds_.at(static_cast<std::size_t>(row)) > 0; }
 
@@ -60,6 +61,8 @@ private:
     std::array<int, model::Worksheet::rowCount> holds_{};
     std::optional<Pass> pass_;
     OverlapCheck overlaps_;
+    KeptSum calendarResults_{model::Field::CalendarResult};
+    KeptSum preferentialResults_{model::Field::PreferentialResult};
 };
 
 } // namespace calc

@@ -19,13 +19,24 @@ void carryInto(Number& from, Number& into, int unit) {
 } // namespace
 
 model::YmdDuration sumResults(const model::Worksheet& sheet, model::Field resultField) {
-    model::YmdDuration sum;
-    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
-        model::YmdDuration part = model::readResultText(sheet.text(resultField, i));
-        sum.years += part.years;
-        sum.months += part.months;
-        sum.days += part.days;
+    return KeptSum(resultField).run(sheet);
+}
+
+// Every row starts as the empty text, which reads as nothing.
+model::YmdDuration KeptSum::run(const model::Worksheet& sheet) {
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const model::Text& text = sheet.text(field_, static_cast<int>(i));
+        if (text == texts_[i])
+            continue;
+        const model::YmdDuration part = model::readResultText(text);
+        model::YmdDuration& old = parts_[i];
+        sum_.years += part.years - old.years;
+        sum_.months += part.months - old.months;
+        sum_.days += part.days - old.days;
+        texts_[i] = text;
+        old = part;
     }
+    model::YmdDuration sum = sum_;
     carryInto(sum.days, sum.months, model::daysPerMonth);
     carryInto(sum.months, sum.years, model::monthsPerYear);
     return sum;

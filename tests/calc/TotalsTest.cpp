@@ -3,6 +3,8 @@
 #include "support/CalcFixture.h"
 #include "support/Utf8.h"
 
+#include <random>
+
 using model::Field;
 using model::UiLanguage;
 
@@ -47,6 +49,22 @@ TEST_F(TotalsTest, SumsCarriesAndWritesBothLanguages) {
         if (c.ukrainian) {
             EXPECT_EQ(utf8(calc::totalText(sum, UiLanguage::Ukrainian)), c.ukrainian);
         }
+    }
+}
+
+// The sum a calculation keeps reads again only the texts that changed: after
+// any run of edits it must equal a sum read afresh.
+TEST_F(TotalsTest, AKeptSumFollowsEveryEdit) {
+    const char16_t* results[] = {u"",         u"01-11-20", u"00-01-15", u".5-.5-.5",
+                                 u"-1-11-29", u"12-5-7",   u"99-99-99", u"00-00--1"};
+    std::mt19937 random(11);
+    calc::KeptSum kept(Field::PreferentialResult);
+    model::Worksheet rows;
+    for (int step = 0; step < 2000; ++step) {
+        rows.setText(Field::PreferentialResult, static_cast<int>(random() % 5),
+                     results[random() % std::size(results)]);
+        ASSERT_EQ(kept.run(rows), calc::KeptSum(Field::PreferentialResult).run(rows))
+            << "step " << step;
     }
 }
 
