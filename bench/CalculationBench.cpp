@@ -1,3 +1,4 @@
+#include "calc/EntryMarks.h"
 #include "calc/Overlaps.h"
 #include "support/WiredCalculation.h"
 
@@ -8,8 +9,17 @@ using model::Field;
 
 namespace {
 
-// A worksheet wired as the window wires it: a changed coefficient recalculates its row.
+// A worksheet wired as the window wires it: a changed coefficient recalculates
+// its row, and a changed date or coefficient has its row's marks decided.
 struct Bench : WiredCalculation {
+    Bench() {
+        sheet.addObserver([this](Field f, int row) {
+            if (f == Field::StartDate || f == Field::EndDate || f == Field::Coefficient)
+                benchmark::DoNotOptimize(calc::entryMarks(sheet.row(row), today));
+        });
+    }
+    const model::DateFields today{model::Number(19), model::Number(12), model::Number(2026)};
+
     void fill(const char16_t* start, const char16_t* end, const char16_t* k) {
         for (int i = 0; i < model::Worksheet::rowCount; ++i) {
             sheet.setText(Field::StartDate, i, start);
@@ -38,6 +48,37 @@ void BM_calculateRow_dayCount(benchmark::State& s) {
 BENCHMARK(BM_calculateRow_integer);
 BENCHMARK(BM_calculateRow_tenths);
 BENCHMARK(BM_calculateRow_dayCount);
+
+// What a clerk's edit costs: a row's end date changes, then the row is
+// calculated, so the overlap search has a change to look at.
+void calculateRowAfterDateChange(benchmark::State& state, Bench& bench, const char16_t* end,
+                                 const char16_t* laterEnd) {
+    bool later = false;
+    for (auto _ : state) {
+        bench.sheet.setText(Field::EndDate, 7, later ? laterEnd : end);
+        later = !later;
+        bench.calculation.calculateRow(7);
+    }
+}
+void BM_calculateRow_afterDateChange(benchmark::State& state) {
+    Bench bench;
+    bench.fill(u"01.09.1990", u"17.03.2004", u"2");
+    calculateRowAfterDateChange(state, bench, u"17.03.2004", u"18.03.2004");
+}
+BENCHMARK(BM_calculateRow_afterDateChange);
+
+// A keystroke in a coefficient field without the window: the changed text
+// has its marks decided and recalculates its row.
+void BM_coefficientKeystroke(benchmark::State& state) {
+    Bench bench;
+    bench.fill(u"01.09.1990", u"17.03.2004", u"1");
+    bool half = false;
+    for (auto _ : state) {
+        bench.sheet.setText(Field::Coefficient, 29, half ? u"1.5" : u"1.2");
+        half = !half;
+    }
+}
+BENCHMARK(BM_coefficientKeystroke);
 
 void recalculateAllWith(benchmark::State& state, const char16_t* start, const char16_t* end,
                         const char16_t* k) {
@@ -82,6 +123,12 @@ void BM_recalculateAll_chronological(benchmark::State& state) {
     for (auto _ : state)
         bench.calculation.recalculateAll();
 }
+void BM_calculateRow_afterDateChange_chronological(benchmark::State& state) {
+    Bench bench;
+    fillChronological(bench);
+    calculateRowAfterDateChange(state, bench, u"01.01.1988", u"02.01.1988");
+}
+BENCHMARK(BM_calculateRow_afterDateChange_chronological);
 // Every row overlaps every other, in fractions of a day.
 void BM_recalculateAll_fractionalOverlaps(benchmark::State& s) {
     recalculateAllWith(s, u".3.09.1990", u".7.03.2004", u"1.25");
