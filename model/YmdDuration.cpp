@@ -18,16 +18,33 @@ YmdDuration fromDays(const Number& n) {
     return d;
 }
 
-Text paddedNumberText(const Number& v) {
-    Text text = decimalText(v);
+namespace {
+
+void appendPadded(Text& out, const Number& v) {
+    const Text text = decimalText(v);
     if (text.size() < 2)
-        text.insert(text.begin(), u'0');
+        out += u'0';
+    out += text;
+}
+
+} // namespace
+
+Text paddedNumberText(const Number& v) {
+    Text text;
+    appendPadded(text, v);
     return text;
 }
 
+// Written into one text: every row calculation writes two of them.
 Text formatDuration(const YmdDuration& d) {
-    return paddedNumberText(d.years) + u'-' + paddedNumberText(d.months) + u'-' +
-           paddedNumberText(d.days);
+    Text text;
+    text.reserve(8);
+    appendPadded(text, d.years);
+    text += u'-';
+    appendPadded(text, d.months);
+    text += u'-';
+    appendPadded(text, d.days);
+    return text;
 }
 
 YmdDuration readResultText(TextView text) {
