@@ -1,5 +1,6 @@
 #include "FuzzTexts.h"
 #include "calc/Calculation.h"
+#include "calc/EntryMarks.h"
 #include "model/ReadLeadingNumber.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ constexpr std::size_t longestResult = 3 * (model::maxExponent + 64);
 } // namespace
 
 // Two rows of any texts under any options: the row calculation ends, and its
-// results and the totals stay within what the fields hold.
+// results and the totals stay within what the fields hold; the marks of the
+// texts are decided and worded without fail.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     QuietHost host;
@@ -45,6 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (sheet.text(Field::PreferentialResult, row).size() > 8 ||
             sheet.text(Field::CalendarResult, row).size() > longestResult)
             std::abort();
+    }
+    const model::DateFields today{model::Number(19), model::Number(12), model::Number(2026)};
+    for (const int row : {0, 29}) {
+        const calc::RowEntryMarks marks = calc::entryMarks(sheet.row(row), today);
+        for (const calc::EntryMark* mark : {&marks.startDate, &marks.endDate, &marks.coefficient})
+            if (calc::entryMarkText(*mark, model::UiLanguage::Ukrainian).size() > 64)
+                std::abort();
     }
     if (sheet.calendarTotal().size() > 4 * longestResult ||
         sheet.preferentialTotal().size() > 4 * longestResult)
