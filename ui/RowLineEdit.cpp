@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 
 namespace ui {
@@ -60,13 +61,34 @@ void RowLineEdit::focusOutEvent(QFocusEvent* event) {
         onFocusLost();
 }
 
+void RowLineEdit::pasteClipboard() {
+    if (!takePaste || !takePaste(QGuiApplication::clipboard()->text()))
+        paste();
+}
+
 void RowLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste) && takePaste &&
-        takePaste(QGuiApplication::clipboard()->text())) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        pasteClipboard();
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// The standard menu, its paste going the way of the keys. Qt names the item
+// by its shortcut, written after a tab as the menu shows it.
+void RowLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pasteKeys =
+        QChar(u'\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* item : menu->actions()) {
+        if (!item->text().endsWith(pasteKeys))
+            continue;
+        item->disconnect(this);
+        connect(item, &QAction::triggered, this, [this] { pasteClipboard(); });
+    }
+    menu->popup(event->globalPos());
 }
 
 // QLineEdit keeps every keystroke for its undo until its text is set, so a

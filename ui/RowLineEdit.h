@@ -19,8 +19,8 @@ public:
 
     std::function<void()> onFocusGained;
     std::function<void()> onFocusLost;
-    // Offered the clipboard's text on a paste by key; true when it was taken
-    // as a whole, and the field itself then pastes nothing.
+    // Offered the clipboard's text on a paste by key or by the context menu;
+    // true when it was taken as a whole, and the field itself then pastes nothing.
     std::function<bool(const QString&)> takePaste;
 
     // Shows a text the program wrote, past the input rule that typing obeys.
@@ -35,9 +35,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void forgetKeystrokes();
+    void pasteClipboard();
 
     std::optional<MarkKind> mark_;
 };

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <algorithm>
 
 using model::Field;
 
@@ -54,6 +57,27 @@ TEST_F(ClipboardWindowTest, ABlockPastedIntoADateFieldIsOneCommand) {
     press("Ctrl+V");
     EXPECT_EQ(field(Field::StartDate, 5)->text(), "01.09.2005");
     EXPECT_TRUE(dialogs.pasteCounts.empty());
+}
+
+// The field's own context menu pastes a block as the keys do.
+TEST_F(ClipboardWindowTest, TheContextMenusPasteTakesABlockToo) {
+    QLineEdit* start = field(Field::StartDate, 3);
+    start->setFocus(Qt::MouseFocusReason);
+    putOnClipboard("01.01.2000\t01.02.2000\n01.03.2000\t01.04.2000\n");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                start->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(start, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    const auto paste = std::find_if(items.begin(), items.end(), [](QAction* item) {
+        return item->text().remove(u'&').startsWith(QString::fromUtf16(u"Вставить"));
+    });
+    ASSERT_NE(paste, items.end());
+    (*paste)->trigger();
+    menu->close();
+    EXPECT_EQ(field(Field::StartDate, 3)->text(), "01.01.2000");
+    EXPECT_EQ(field(Field::EndDate, 4)->text(), "01.04.2000");
 }
 
 // From the menu the paste starts at the current row and asks before it
