@@ -32,6 +32,13 @@ QString FileCommands::dialogStart() const {
     return fileName_.isEmpty() ? window_.lastFolder() : fileName_;
 }
 
+void FileCommands::linkTo(const QString& path) {
+    fileName_ = path;
+    fileInForce_ = path;
+    if (!path.isEmpty())
+        showPathInCaption(path);
+}
+
 bool FileCommands::SaveFile_Click() {
     QString path;
     for (;;) {
@@ -59,6 +66,7 @@ bool FileCommands::SaveFile_Click() {
         dialogs_.showCannotSave(*saved.problem());
         return false;
     }
+    fileInForce_ = path;
     showPathInCaption(path);
     window_.fileUsed(path);
     return true;
@@ -99,6 +107,7 @@ bool FileCommands::openChosen(const QString& chosen) {
         return false;
     }
     storeContent(*content);
+    fileInForce_ = path;
     showPathInCaption(path);
     window_.recalculateAll();
     window_.fileUsed(path);

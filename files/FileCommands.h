@@ -39,6 +39,13 @@ public:
     bool OpenFile_Click();
     // The open command once the path is chosen: a file named on the command line.
     bool openChosen(const QString& chosen);
+    // The file last written or read; empty before any.
+    const QString& fileInForce() const { return fileInForce_; }
+    // Links the worksheet to the file at path again, as a restored copy of
+    // unsaved work was: the dialogs start from it and the caption shows it.
+    void linkTo(const QString& path);
+    // A new worksheet belongs to no file.
+    void unlink() { fileInForce_.clear(); }
 
 private:
     void showPathInCaption(const QString& path);
@@ -50,6 +57,7 @@ private:
     FileDialogs& dialogs_;
     Window window_;
     QString fileName_;
+    QString fileInForce_;
 };
 
 // The path with ".pzm" added when its file name holds no full stop; full stops

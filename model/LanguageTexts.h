@@ -109,6 +109,13 @@ struct LanguageTexts {
     const char16_t* pastedCount;     // %1: periods pasted, %2: lines skipped
     const char16_t* pastedDidNotFit; // %1: periods beyond the last row
     const char16_t* tableTotal;      // first cell of the copied table's totals line
+    // Asked at start for work left by a program that ended without saving it;
+    // %1: when it was kept, %2: the name or the file.
+    const char16_t* recoveryFound;
+    const char16_t* restoreButton;
+    const char16_t* dontRestoreButton;
+    const char16_t* recoveryBroken;      // %1: where the damaged copy was kept
+    const char16_t* recoveryCannotWrite; // %1: the reason
     ReportTexts report;
 };
 
@@ -192,6 +199,12 @@ inline constexpr LanguageTexts russianTexts{
     .pastedCount = u"Вставлено периодов: %1, пропущено строк: %2",
     .pastedDidNotFit = u"Не поместилось периодов: %1",
     .tableTotal = u"Итого",
+    .recoveryFound = u"Найден несохраненный расчет от %1 (%2). Восстановить?",
+    .restoreButton = u"Восстановить",
+    .dontRestoreButton = u"Не восстанавливать",
+    .recoveryBroken = u"Копия несохраненного расчета повреждена, ее нельзя восстановить. "
+                      u"Она сохранена как %1.",
+    .recoveryCannotWrite = u"Не удается сохранить копию для восстановления: %1",
     .report =
         {
             .startHeading = u"Начало периода",
@@ -292,6 +305,12 @@ inline constexpr LanguageTexts ukrainianTexts{
     .pastedCount = u"Вставлено періодів: %1, пропущено рядків: %2",
     .pastedDidNotFit = u"Не вмістилося періодів: %1",
     .tableTotal = u"Всього",
+    .recoveryFound = u"Знайдено незбережений розрахунок від %1 (%2). Відновити?",
+    .restoreButton = u"Відновити",
+    .dontRestoreButton = u"Не відновлювати",
+    .recoveryBroken = u"Копію незбереженого розрахунку пошкоджено, її не можна відновити. "
+                      u"Її збережено як %1.",
+    .recoveryCannotWrite = u"Не вдається зберегти копію для відновлення: %1",
     // The report keeps the Latin i throughout; only "днів" has the Cyrillic
     // \u0456, and "складає" ends in the Cyrillic \u0454. The interval heading is
     // the Russian word.

@@ -100,6 +100,20 @@ constexpr PanelControl panelTable[] = {
      true,
      false,
      Panel::EntryWarning},
+    // Shown while the copy kept for recovery cannot be written; its text
+    // names the reason.
+    {"RecoveryWarning",
+     Kind::Label,
+     7800,
+     8910,
+     1695,
+     600,
+     u"",
+     {Face::MsSansSerif, 8.25, true},
+     true,
+     true,
+     false,
+     Panel::RecoveryWarning},
 };
 
 constexpr MenuEntry menuTable[] = {

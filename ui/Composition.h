@@ -52,8 +52,9 @@ enum class Panel {
     PrintButton,
     OverlapWarning,
     EntryWarning,
+    RecoveryWarning,
 };
-inline constexpr std::size_t panelCount = static_cast<std::size_t>(Panel::EntryWarning) + 1;
+inline constexpr std::size_t panelCount = static_cast<std::size_t>(Panel::RecoveryWarning) + 1;
 
 struct PanelControl {
     const char* name;

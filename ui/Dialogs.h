@@ -52,6 +52,14 @@ public:
     enum class UnsavedAnswer { Save, Discard, Cancel };
     // "Сохранить изменения?" when the window closes with unsaved changes.
     virtual UnsavedAnswer askSaveChanges(QWidget* parent, model::UiLanguage language) = 0;
+
+    enum class RestoreAnswer { Restore, Discard, Cancel };
+    // The question about work left by a program that ended, its text given.
+    virtual RestoreAnswer askRestore(QWidget* parent, model::UiLanguage language,
+                                     const QString& question) = 0;
+    // A recovery file that could not be trusted, and where it was kept.
+    virtual void showRecoveryBroken(QWidget* parent, model::UiLanguage language,
+                                    const QString& keptAs) = 0;
 };
 
 } // namespace ui

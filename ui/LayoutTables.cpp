@@ -42,6 +42,7 @@ constexpr ControlPlace standardControls[] = {
     {"Command4",  7800, 7500,         1695, 315,  sansSerif8, nullptr},
     {"OverlapWarning", 7800, 7920,   1695, 600,  sansSerif8, nullptr},
     {"EntryWarning",   7800, 8520,   1695, 450,  sansSerif8, nullptr},
+    {"RecoveryWarning", 7800, 8970,  1695, 600,  sansSerif8, nullptr},
 };
 
 constexpr ControlPlace compactControls[] = {
@@ -61,6 +62,7 @@ constexpr ControlPlace compactControls[] = {
     {"Command4",  5900, 5100,         1225, 195,  serif6, nullptr},
     {"OverlapWarning", 5800, 5340,   1425, 435,  size8,  nullptr},
     {"EntryWarning",   5800, 5775,   1425, 435,  size8,  nullptr},
+    {"RecoveryWarning", 5800, 6210,  1425, 300,  size8,  nullptr},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "ControlText.h"
 #include "FieldInputRule.h"
 #include "FieldUndoFirst.h"
+#include "FileMessages.h"
 #include "HelpMenu.h"
 #include "InterfaceLanguage.h"
 #include "LanguageText.h"
@@ -122,15 +123,28 @@ MainForm::MainForm(Environment environment)
     sheet_.setText(Field::CalendarTotal,
                    fromEditorText(controls_.textBox(Field::CalendarTotal)->toPlainText()));
     sheet_.setText(Field::PreferentialTotal, model::russianTexts.emptyTotal);
-    unsavedChanges_ = std::make_unique<worksheet::UnsavedChanges>(
-        sheet_, [this](bool unsaved) { setWindowModified(unsaved); });
+    recovery_ = std::make_unique<RecoveryKeeper>(
+        this,
+        RecoveryKeeper::Window{
+            [this] { return copyForRecovery(); }, [this] { return unsavedChanges_->any(); },
+            [this](std::optional<files::FileProblem> problem) { showRecoveryProblem(problem); },
+            [this](const files::RecoveryContent& content) { restoreRecovered(content); }});
+    unsavedChanges_ = std::make_unique<worksheet::UnsavedChanges>(sheet_, [this](bool unsaved) {
+        setWindowModified(unsaved);
+        if (!unsaved)
+            recovery_->discard();
+    });
+    sheet_.addObserver([this](Field, int) { recovery_->changed(); });
     connectHandlers();
 
     // A field that takes the focus below or beside the part in view, by Tab
     // or by the automatic moves, is scrolled into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    // The focus leaving a field ends its edit: a copy is kept for recovery.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now && this->client()->isAncestorOf(now))
             scrollIntoView(now);
+        if (old && this->client()->isAncestorOf(old))
+            recovery_->stepEnded();
     });
 
     resize(twips_.toPixels(clientWidth),
@@ -157,7 +171,10 @@ void MainForm::fitClientToControls() {
                      extent.bottom() + 1 + twips_.toPixels(clientMarginBottom));
 }
 
-MainForm::~MainForm() = default;
+// Destroying the widgets moves the focus, which must not reach the members gone by then.
+MainForm::~MainForm() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void MainForm::buildRows(QWidget* client) {
     const QFont font = makeFont(rowFont);
@@ -348,10 +365,11 @@ void MainForm::connectHandlers() {
     // decide the marks themselves, from the state before the click.
     auto onClick = [this](const char* name, auto handler) {
         QAction* action = controls_.menuItem(name);
-        connect(action, &QAction::triggered, this, [action, handler](bool checked) {
+        connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
             if (action->isCheckable())
                 action->setChecked(!checked);
             handler();
+            recovery_->stepEnded();
         });
     };
     onClick("Raschet", [this] { Raschet_Click(); });
@@ -361,7 +379,10 @@ void MainForm::connectHandlers() {
     auto recorded = [this](auto command) { return [this, command] { history_.record(command); }; };
     const auto insertRow = recorded([this] { rowCommands_->insertRow(); });
     const auto deleteRow = recorded([this] { rowCommands_->deleteRow(); });
-    onClick("NewSchet", recorded([this] { rowCommands_->newWorksheet(); }));
+    onClick("NewSchet", recorded([this] {
+                rowCommands_->newWorksheet();
+                fileCommands_->unlink();
+            }));
     onClick("AddStr", insertRow);
     onClick("DelStr", deleteRow);
     onClick("SelPeriod", recorded([this] { inputModes_->SelPeriod_Click(); }));
@@ -404,14 +425,17 @@ void MainForm::connectHandlers() {
         const model::Options o = options();
         MyAbout_Click(this, o.enterpriseType, o.language, environment_.addresses);
     });
-    connect(static_cast<QPushButton*>(controls_.panel(Panel::InsertButton)), &QPushButton::clicked,
-            this, insertRow);
-    connect(static_cast<QPushButton*>(controls_.panel(Panel::DeleteButton)), &QPushButton::clicked,
-            this, deleteRow);
-    connect(static_cast<QPushButton*>(controls_.panel(Panel::DateButton)), &QPushButton::clicked,
-            this, [this] { Command3_Click(); });
-    connect(static_cast<QPushButton*>(controls_.panel(Panel::PrintButton)), &QPushButton::clicked,
-            this, [this] { StartPrint_Click(); });
+    const auto onButton = [this](Panel button, auto handler) {
+        connect(static_cast<QPushButton*>(controls_.panel(button)), &QPushButton::clicked, this,
+                [this, handler] {
+                    handler();
+                    recovery_->stepEnded();
+                });
+    };
+    onButton(Panel::InsertButton, insertRow);
+    onButton(Panel::DeleteButton, deleteRow);
+    onButton(Panel::DateButton, [this] { Command3_Click(); });
+    onButton(Panel::PrintButton, [this] { StartPrint_Click(); });
 }
 
 void MainForm::mirrorToWidget(Field field, int row) {
@@ -517,6 +541,8 @@ void MainForm::languageApplied() {
         behaviour_->calculation().refreshTotals();
     refreshOverlapMarks();
     refreshEntryMarks();
+    if (recoveryProblem_)
+        showRecoveryProblem(recoveryProblem_);
 }
 
 // Only rows whose mark changes are touched: the check runs after every keystroke.
@@ -786,6 +812,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    recovery_->discard();
     Form_Unload();
     event->accept();
 }
@@ -812,6 +839,75 @@ void MainForm::Label5_Click(int row) {
     if (note)
         sheet_.setText(Field::Note, row, std::move(*note));
     behaviour_->refreshNoteMarkers();
+    recovery_->stepEnded();
+}
+
+void MainForm::offerLeftWork() {
+    recovery_->offerLeftWork(environment_.dialogs, this, options().language);
+}
+
+files::RecoveryContent MainForm::copyForRecovery() const {
+    files::RecoveryContent copy;
+    copy.employeeName = sheet_.employeeName();
+    copy.inputMode = options().inputMode;
+    const bool intervalEntry = copy.inputMode == model::InputMode::Interval;
+    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+        const model::PeriodRow& row = sheet_.row(i);
+        files::RecoveryRow& kept = copy.rows[static_cast<std::size_t>(i)];
+        kept.startDate = row.startDate;
+        kept.endDate = row.endDate;
+        kept.coefficient = row.coefficient;
+        kept.note = row.note;
+        if (intervalEntry)
+            kept.interval = row.preferentialResult;
+    }
+    copy.filePath = fileCommands_->fileInForce();
+    return copy;
+}
+
+// As an open would show it, linked to its file, under the options in force;
+// the typed intervals come last, over the results computed from the dates.
+void MainForm::restoreRecovered(const files::RecoveryContent& content) {
+    const bool intervalEntry = content.inputMode == model::InputMode::Interval;
+    if (intervalEntry)
+        inputModes_->SelInterval_Click();
+    std::vector<model::RowWrite> writes;
+    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+        const files::RecoveryRow& kept = content.rows[static_cast<std::size_t>(i)];
+        model::PeriodRow texts;
+        texts.startDate = kept.startDate;
+        texts.endDate = kept.endDate;
+        texts.coefficient = kept.coefficient;
+        texts.note = kept.note;
+        writes.push_back({i, std::move(texts)});
+    }
+    behaviour_->writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
+    sheet_.setText(Field::EmployeeName, content.employeeName);
+    fileCommands_->linkTo(content.filePath);
+    behaviour_->recalculateAll();
+    if (intervalEntry) {
+        for (int i = 0; i < model::Worksheet::rowCount; ++i)
+            sheet_.setText(Field::PreferentialResult, i,
+                           content.rows[static_cast<std::size_t>(i)].interval);
+        behaviour_->calculation().refreshTotals();
+    }
+}
+
+// Told once when writing starts to fail, in the panel line, and gone once
+// a copy is written again.
+void MainForm::showRecoveryProblem(std::optional<files::FileProblem> problem) {
+    recoveryProblem_ = problem;
+    auto* line = static_cast<QLabel*>(controls_.panel(Panel::RecoveryWarning));
+    if (!problem) {
+        line->hide();
+        return;
+    }
+    const QString text =
+        languageText(options().language, &model::LanguageTexts::recoveryCannotWrite)
+            .arg(fileProblemText(*problem));
+    line->setText(text);
+    line->setAccessibleName(text);
+    line->show();
 }
 
 void MainForm::CopyTable_Click() {

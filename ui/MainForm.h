@@ -7,6 +7,7 @@
 #include "OptionMarks.h"
 #include "PrintCommand.h"
 #include "RecentFiles.h"
+#include "RecoveryKeeper.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "WindowGeometry.h"
@@ -60,6 +61,11 @@ public:
     worksheet::FieldBehaviour& behaviour() { return *behaviour_; }
     // Opens a file named on the command line as the open command would.
     void openNamedFile(const QString& path);
+    // Keeps a copy of unsaved work in folder from now on; without it, none.
+    void keepRecoveryIn(const QString& folder) { recovery_->keepIn(folder); }
+    // At start, before a command-line file: offers unsaved work that a
+    // program which ended left behind.
+    void offerLeftWork();
     const Twips& twips() const override { return twips_; }
     const OptionMarks& optionMarks() const { return *optionMarks_; }
 
@@ -117,6 +123,9 @@ private:
     bool mayClose();
     // The save command; a worksheet written is no longer unsaved.
     bool saveFile();
+    files::RecoveryContent copyForRecovery() const;
+    void restoreRecovered(const files::RecoveryContent& content);
+    void showRecoveryProblem(std::optional<files::FileProblem> problem);
     WorksheetState captureState() const;
     void restoreState(const WorksheetState& state);
     void showOverlapMarks(bool languageChanged);
@@ -151,6 +160,8 @@ private:
     RecentFiles recentFiles_{environment_.settings};
     QMenu* recentMenu_ = nullptr;
     bool fileCommandsEnabled_ = true;
+    std::unique_ptr<RecoveryKeeper> recovery_;
+    std::optional<files::FileProblem> recoveryProblem_;
     PrintCommand printCommand_{this, environment_.dialogs};
     WorksheetHistory history_{
         [this] { return captureState(); },

@@ -83,6 +83,33 @@ void QtDialogs::showPasteCount(QWidget* parent, const worksheet::PeriodPaste::Co
                              pasteCountMessage(count, language));
 }
 
+Dialogs::RestoreAnswer QtDialogs::askRestore(QWidget* parent, model::UiLanguage language,
+                                             const QString& question) {
+    using model::LanguageTexts;
+    const auto text = [language](auto member) { return languageText(language, member); };
+    QMessageBox box(QMessageBox::Question, text(&LanguageTexts::title), question,
+                    QMessageBox::NoButton, parent);
+    QPushButton* restore = box.addButton(text(&LanguageTexts::restoreButton), QMessageBox::YesRole);
+    QPushButton* discard =
+        box.addButton(text(&LanguageTexts::dontRestoreButton), QMessageBox::NoRole);
+    QPushButton* cancel =
+        box.addButton(text(&LanguageTexts::cancelButton), QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == restore)
+        return RestoreAnswer::Restore;
+    if (box.clickedButton() == discard)
+        return RestoreAnswer::Discard;
+    return RestoreAnswer::Cancel;
+}
+
+void QtDialogs::showRecoveryBroken(QWidget* parent, model::UiLanguage language,
+                                   const QString& keptAs) {
+    QMessageBox::warning(parent, languageText(language, &model::LanguageTexts::title),
+                         languageText(language, &model::LanguageTexts::recoveryBroken).arg(keptAs));
+}
+
 std::optional<model::Text> QtDialogs::editNote(QWidget* parent, int row, const model::Text& note,
                                                model::UiLanguage language) {
     NoteEditor editor(parent, row, note, language);

@@ -20,6 +20,10 @@ public:
                                                          model::UiLanguage language) override;
     void showPasteCount(QWidget* parent, const worksheet::PeriodPaste::Count& count,
                         model::UiLanguage language) override;
+    RestoreAnswer askRestore(QWidget* parent, model::UiLanguage language,
+                             const QString& question) override;
+    void showRecoveryBroken(QWidget* parent, model::UiLanguage language,
+                            const QString& keptAs) override;
 
     std::optional<QString> chooseSavePath(const QString& fileName) override;
     std::optional<QString> chooseOpenPath(const QString& fileName) override;

@@ -5,6 +5,7 @@
 #include "QtDialogs.h"
 #include "QtSettingsStore.h"
 #include "QtTranslation.h"
+#include "files/RecoveryFiles.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,11 +25,17 @@ int main(int argc, char* argv[]) {
     ui::QtDialogs dialogs;
     ui::MainForm form({settings, dialogs, [] { return QDate::currentDate(); },
                        QGuiApplication::primaryScreen()->size()});
+    form.keepRecoveryIn(files::recoveryFolder(QString::fromLatin1(ui::build::applicationId)));
     form.Form_Load();
     form.show();
-    if (file) {
-        QMetaObject::invokeMethod(
-            &form, [&form, &file] { form.openNamedFile(*file); }, Qt::QueuedConnection);
-    }
+    // The question about left work comes first, with the window up behind it.
+    QMetaObject::invokeMethod(
+        &form,
+        [&form, &file] {
+            form.offerLeftWork();
+            if (file)
+                form.openNamedFile(*file);
+        },
+        Qt::QueuedConnection);
     return app.exec();
 }

@@ -28,7 +28,8 @@ is up, p.clipboard() reads the clipboard and p.offer_clipboard(data, self) fills
 p.message_box() / p.assert_no_message_box() look for boxes. Register the module
 in tests/e2e/CMakeLists.txt: add_e2e_test(test_x), or add_e2e_test(test_x SCREEN
 640x480x24) for another screen. Every wait polls with a deadline and fails saying what it saw;
-nothing sleeps blindly. Settings go to the test's own XDG_CONFIG_HOME, and
+nothing sleeps blindly. Settings go to the test's own XDG_CONFIG_HOME, the
+recovery files to its XDG_STATE_HOME, and
 CUPS_SERVER names a socket that does not exist, so no printer is found; a test
 that prints to a queue starts a private_cups.PrivateCups and sets program_env
 to its program_env() before ProgramTest.setUp.
@@ -265,12 +266,16 @@ class MessageBox:
 class Program:
     """One run of the program with its own HOME, settings and working folder."""
 
-    def __init__(self, executable, home, workdir=None, extra_env=None):
+    def __init__(self, executable, home, workdir=None, extra_env=None, log_name="program.log",
+                 expect_question=False):
+        """expect_question: the program asks something at start, so its window
+        is not active until the box is answered."""
         self.home = home
         self.workdir = workdir or os.path.join(home, "work")
         os.makedirs(self.workdir, exist_ok=True)
         env = dict(desktop.env)
         env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_STATE_HOME=os.path.join(home, "state"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    CUPS_SERVER=os.path.join(home, "no-cups.sock"))
         for name, value in (extra_env or {}).items():  # None removes a variable
@@ -278,12 +283,13 @@ class Program:
                 env.pop(name, None)
             else:
                 env[name] = value
-        self.log = open(os.path.join(home, "program.log"), "w")
+        self.log = open(os.path.join(home, log_name), "a")
         self.process = _start([executable], env, self.log, cwd=self.workdir)
         self._index = {}
         self.app = wait_for(self._find_app, "the program on the accessibility bus")
         self.window = wait_for(self._main_window, "the main window to show")
-        wait_for(self._active, "the main window to become active")
+        if not expect_question:
+            wait_for(self._active, "the main window to become active")
 
     # Finding things --------------------------------------------------------------
 
@@ -571,6 +577,12 @@ class Program:
         if self.process.returncode != 0:
             raise AssertionError(f"the program ended with {self.process.returncode}")
 
+    def kill(self):
+        """Ends the program at once, as a crash or a power cut would (SIGKILL)."""
+        self.process.kill()
+        self.process.wait()
+        self.log.close()
+
     def close(self):
         _stop(self.process)
         self.log.close()
@@ -589,9 +601,9 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.home, True)
         self.program = self.start_program()
 
-    def start_program(self):
+    def start_program(self, **options):
         program = Program(os.environ["E2E_PROGRAM"], self.home,
-                          os.path.join(self.home, self.workdir_name), self.program_env)
+                          os.path.join(self.home, self.workdir_name), self.program_env, **options)
         self.addCleanup(program.close)
         return program
 

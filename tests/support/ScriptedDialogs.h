@@ -83,6 +83,21 @@ public:
                         model::UiLanguage) override {
         pasteCounts.push_back(count);
     }
+    // Answers to the restore question, in order; Cancel when none is left.
+    std::vector<RestoreAnswer> restoreAnswers;
+    QStringList restoreQuestions;
+    RestoreAnswer askRestore(QWidget*, model::UiLanguage, const QString& question) override {
+        restoreQuestions << question;
+        if (restoreAnswers.empty())
+            return RestoreAnswer::Cancel;
+        const RestoreAnswer answer = restoreAnswers.front();
+        restoreAnswers.erase(restoreAnswers.begin());
+        return answer;
+    }
+    QStringList recoveriesBroken; // where each damaged copy was kept
+    void showRecoveryBroken(QWidget*, model::UiLanguage, const QString& keptAs) override {
+        recoveriesBroken << keptAs;
+    }
 
     void showPrintFailure(QWidget*, const QString& message) override {
         ++printFailures;
