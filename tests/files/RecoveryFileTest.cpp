@@ -1,0 +1,136 @@
+#include "FileFixture.h"
+#include "files/RecoveryFiles.h"
+#include "files/RecoveryFormat.h"
+
+#include <QDir>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using files::RecoveryContent;
+using files::RecoveryFile;
+
+namespace {
+
+// A worksheet with what the window can hold: Cyrillic, line breaks in a note,
+// a typed interval, the file in force.
+RecoveryContent sample() {
+    RecoveryContent content;
+    content.employeeName = u"Сидоров Петр\r\nИванович";
+    content.inputMode = model::InputMode::Interval;
+    content.filePath = QStringLiteral("/home/clerk/Расчеты/sidorov.pzm");
+    content.writtenAt = 1797600000123;
+    content.rows[0] = {u"01.09.1990", u"17.03.2004", u"1.5", u"Завод\r\nинженер", u"05-00-00"};
+    content.rows[29] = {u"01.01.2020", u"", u"", u"\"; ~~ ;-*-*", u""};
+    return content;
+}
+
+TEST(RecoveryFormat, EveryTextComesBackAsItWas) {
+    EXPECT_EQ(files::decodeRecoveryFile(files::encodeRecoveryFile(sample())), sample());
+    EXPECT_EQ(files::decodeRecoveryFile(files::encodeRecoveryFile(RecoveryContent{})),
+              RecoveryContent{});
+}
+
+TEST(RecoveryFormat, IsNeverAWorksheetFile) {
+    EXPECT_TRUE(files::encodeRecoveryFile(sample()).starts_with("servicelength recovery 1\n"));
+}
+
+// Any byte changed, any cut and anything added is found: the copy is never
+// half trusted.
+TEST(RecoveryFormat, AnyDamageIsFound) {
+    const std::string whole = files::encodeRecoveryFile(sample());
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string damaged = whole;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x04);
+        EXPECT_EQ(files::decodeRecoveryFile(damaged), std::nullopt) << "byte " << at;
+        EXPECT_EQ(files::decodeRecoveryFile(std::string_view(whole).substr(0, at)), std::nullopt)
+            << "cut at " << at;
+    }
+    EXPECT_EQ(files::decodeRecoveryFile(whole + "\n"), std::nullopt);
+    std::string otherVersion = whole;
+    otherVersion.replace(0, 25, "servicelength recovery 2\n");
+    EXPECT_EQ(files::decodeRecoveryFile(otherVersion), std::nullopt);
+}
+
+class RecoveryFiles : public FileFixture {
+protected:
+    QString folder() const { return pathOf("state/app"); }
+
+    QStringList entries() const {
+        return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    // A program that kept a copy and was killed: its lock is left behind.
+    void leaveKilledProgramsCopy(const RecoveryContent& content) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::optional<RecoveryFile> own = RecoveryFile::createOwn(folder());
+            if (own)
+                put(own->path(), files::encodeRecoveryFile(content));
+            _exit(own ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+};
+
+TEST_F(RecoveryFiles, TheFolderFollowsXdgStateHomeAndIsTheUsersAlone) {
+    qputenv("XDG_STATE_HOME", pathOf("state").toLocal8Bit());
+    EXPECT_EQ(files::recoveryFolder(QStringLiteral("app")), folder());
+    qputenv("XDG_STATE_HOME", "relative/state");
+    EXPECT_EQ(files::recoveryFolder(QStringLiteral("app")),
+              QDir::homePath() + QStringLiteral("/.local/state/app"));
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(files::recoveryFolder(QStringLiteral("app")),
+              QDir::homePath() + QStringLiteral("/.local/state/app"));
+
+    ASSERT_TRUE(RecoveryFile::createOwn(folder()));
+    using P = QFileDevice;
+    const QFileDevice::Permissions others =
+        P::ReadGroup | P::WriteGroup | P::ExeGroup | P::ReadOther | P::WriteOther | P::ExeOther;
+    EXPECT_EQ(QFile::permissions(folder()) & others, QFileDevice::Permissions());
+}
+
+TEST_F(RecoveryFiles, ARunningProgramsCopyIsNeverClaimed) {
+    std::optional<RecoveryFile> own = RecoveryFile::createOwn(folder());
+    ASSERT_TRUE(own);
+    put(own->path(), files::encodeRecoveryFile(sample()));
+    EXPECT_FALSE(RecoveryFile::claimOrphan(folder()));
+}
+
+TEST_F(RecoveryFiles, AKilledProgramsCopyIsClaimedOnceAndReadWhole) {
+    leaveKilledProgramsCopy(sample());
+    std::optional<RecoveryFile> left = RecoveryFile::claimOrphan(folder());
+    ASSERT_TRUE(left);
+    EXPECT_EQ(std::get<RecoveryContent>(left->read()), sample());
+    // While it is claimed, a second start passes it over.
+    EXPECT_FALSE(RecoveryFile::claimOrphan(folder()));
+    left.reset();
+    EXPECT_TRUE(RecoveryFile::claimOrphan(folder()));
+}
+
+TEST_F(RecoveryFiles, OnlyTheLastCopySetAsideIsKept) {
+    for (const char16_t* name : {u"first", u"second"}) {
+        RecoveryContent content;
+        content.employeeName = name;
+        leaveKilledProgramsCopy(content);
+        std::optional<RecoveryFile> left = RecoveryFile::claimOrphan(folder());
+        ASSERT_TRUE(left);
+        const QString keptAs = left->path() + QStringLiteral(".discarded");
+        left->setAside(QStringLiteral("discarded"));
+        EXPECT_EQ(entries(), QStringList{QFileInfo(keptAs).fileName()});
+    }
+    EXPECT_FALSE(RecoveryFile::claimOrphan(folder()));
+}
+
+TEST_F(RecoveryFiles, ADamagedOrOversizedCopyReadsAsAProblem) {
+    leaveKilledProgramsCopy(sample());
+    std::optional<RecoveryFile> left = RecoveryFile::claimOrphan(folder());
+    ASSERT_TRUE(left);
+    put(left->path(), "servicelength recovery 1\nsha256 0\n");
+    EXPECT_TRUE(std::holds_alternative<files::FileProblem>(left->read()));
+    ASSERT_TRUE(QFile::resize(left->path(), files::maxRecoveryFileBytes + 1));
+    EXPECT_EQ(std::get<files::FileProblem>(left->read()), files::FileProblem::TooLarge);
+}
+
+} // namespace
