@@ -25,9 +25,12 @@ std::unique_ptr<ui::MainForm> loadedForm(ui::SettingsStore& store = settings) {
 }
 
 // A keystroke in a coefficient field of a worksheet of 30 filled rows, through
-// the real widgets: the row's calculation and both total refreshes.
-void BM_coefficientKeystroke(benchmark::State& state) {
+// the real widgets: the row's calculation and both total refreshes; with a
+// recovery folder, what keeping the copy adds to it.
+void typeCoefficients(benchmark::State& state, const std::optional<QString>& recoveryFolder) {
     auto form = loadedForm();
+    if (recoveryFolder)
+        form->keepRecoveryIn(*recoveryFolder);
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         state.SkipWithError("the window did not become active");
@@ -43,7 +46,17 @@ void BM_coefficientKeystroke(benchmark::State& state) {
         half = !half;
     }
 }
+
+void BM_coefficientKeystroke(benchmark::State& state) {
+    typeCoefficients(state, std::nullopt);
+}
 BENCHMARK(BM_coefficientKeystroke)->Unit(benchmark::kMicrosecond);
+
+void BM_coefficientKeystrokeKeepingRecovery(benchmark::State& state) {
+    QTemporaryDir folder;
+    typeCoefficients(state, folder.path());
+}
+BENCHMARK(BM_coefficientKeystrokeKeepingRecovery)->Unit(benchmark::kMicrosecond);
 
 // A full recalculation of 30 filled rows with the window as its host: the
 // options from the menu marks, the results and totals mirrored into the

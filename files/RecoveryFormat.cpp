@@ -85,6 +85,25 @@ private:
 
 } // namespace
 
+RecoveryContent recoveryCopyOf(const model::Worksheet& sheet, model::InputMode mode,
+                               const QString& filePath) {
+    RecoveryContent copy;
+    copy.employeeName = sheet.employeeName();
+    copy.inputMode = mode;
+    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+        const model::PeriodRow& row = sheet.row(i);
+        RecoveryRow& kept = copy.rows[static_cast<std::size_t>(i)];
+        kept.startDate = row.startDate;
+        kept.endDate = row.endDate;
+        kept.coefficient = row.coefficient;
+        kept.note = row.note;
+        if (mode == model::InputMode::Interval)
+            kept.interval = row.preferentialResult;
+    }
+    copy.filePath = filePath;
+    return copy;
+}
+
 std::string encodeRecoveryFile(const RecoveryContent& content) {
     std::string body;
     appendRecord(body, std::to_string(content.writtenAt));

@@ -36,6 +36,11 @@ struct RecoveryContent {
     friend bool operator==(const RecoveryContent&, const RecoveryContent&) = default;
 };
 
+// The copy the window hands to the writer: only texts are copied, so that
+// it costs the window next to nothing.
+RecoveryContent recoveryCopyOf(const model::Worksheet& sheet, model::InputMode mode,
+                               const QString& filePath);
+
 // No recovery file is larger: a worksheet file's largest texts, three bytes
 // for every character.
 inline constexpr std::size_t maxRecoveryFileBytes = 32 * 1024 * 1024;

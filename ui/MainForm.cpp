@@ -847,22 +847,7 @@ void MainForm::offerLeftWork() {
 }
 
 files::RecoveryContent MainForm::copyForRecovery() const {
-    files::RecoveryContent copy;
-    copy.employeeName = sheet_.employeeName();
-    copy.inputMode = options().inputMode;
-    const bool intervalEntry = copy.inputMode == model::InputMode::Interval;
-    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
-        const model::PeriodRow& row = sheet_.row(i);
-        files::RecoveryRow& kept = copy.rows[static_cast<std::size_t>(i)];
-        kept.startDate = row.startDate;
-        kept.endDate = row.endDate;
-        kept.coefficient = row.coefficient;
-        kept.note = row.note;
-        if (intervalEntry)
-            kept.interval = row.preferentialResult;
-    }
-    copy.filePath = fileCommands_->fileInForce();
-    return copy;
+    return files::recoveryCopyOf(sheet_, options().inputMode, fileCommands_->fileInForce());
 }
 
 // As an open would show it, linked to its file, under the options in force;
