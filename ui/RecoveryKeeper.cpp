@@ -61,10 +61,15 @@ void RecoveryKeeper::writeNow() {
 
 files::RecoveryWriter* RecoveryKeeper::writer() {
     if (!writer_ && folder_ && !file_) {
-        if (std::optional<files::RecoveryFile> own = files::RecoveryFile::createOwn(*folder_))
-            writeInto(std::move(*own));
-        else
-            window_.showWriteProblem(files::FileProblem::NoPermission);
+        std::optional<files::RecoveryFile> own = files::RecoveryFile::createOwn(*folder_);
+        if (!own) {
+            folderFailed_ = true;
+            window_.showWriteProblem(files::FileProblem::FolderMissing);
+            return nullptr;
+        }
+        if (std::exchange(folderFailed_, false))
+            window_.showWriteProblem(std::nullopt);
+        writeInto(std::move(*own));
     }
     return writer_.get();
 }

@@ -56,6 +56,7 @@ private:
     QTimer typing_;
     std::optional<files::RecoveryFile> file_;
     std::unique_ptr<files::RecoveryWriter> writer_;
+    bool folderFailed_ = false; // told until the folder can be made
 };
 
 } // namespace ui
