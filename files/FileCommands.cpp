@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include "TypedRows.h"
 #include "WorksheetFile.h"
 #include "model/LanguageTexts.h"
 
@@ -74,17 +75,7 @@ bool FileCommands::SaveFile_Click() {
 
 void FileCommands::storeContent(const WorksheetFileContent& content) {
     sheet_.setText(Field::EmployeeName, content.employeeName);
-    std::vector<model::RowWrite> writes;
-    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
-        const WorksheetFileRow& row = content.rows[static_cast<std::size_t>(i)];
-        model::PeriodRow texts;
-        texts.startDate = row.startDate;
-        texts.endDate = row.endDate;
-        texts.coefficient = row.coefficient;
-        texts.note = row.note;
-        writes.push_back({i, std::move(texts)});
-    }
-    window_.storeRows(writes);
+    window_.storeRows(typedRowWrites(content.rows));
 }
 
 bool FileCommands::OpenFile_Click() {

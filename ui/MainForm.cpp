@@ -17,6 +17,7 @@
 #include "ScreenPlacement.h"
 #include "SettingsKeys.h"
 #include "TextBoxKeys.h"
+#include "files/TypedRows.h"
 #include "model/DateText.h"
 #include "model/LanguageTexts.h"
 #include "worksheet/PastedPeriods.h"
@@ -856,17 +857,8 @@ void MainForm::restoreRecovered(const files::RecoveryContent& content) {
     const bool intervalEntry = content.inputMode == model::InputMode::Interval;
     if (intervalEntry)
         inputModes_->SelInterval_Click();
-    std::vector<model::RowWrite> writes;
-    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
-        const files::RecoveryRow& kept = content.rows[static_cast<std::size_t>(i)];
-        model::PeriodRow texts;
-        texts.startDate = kept.startDate;
-        texts.endDate = kept.endDate;
-        texts.coefficient = kept.coefficient;
-        texts.note = kept.note;
-        writes.push_back({i, std::move(texts)});
-    }
-    behaviour_->writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
+    behaviour_->writeRows(files::typedRowWrites(content.rows),
+                          worksheet::AfterWriting::LeaveToCaller);
     sheet_.setText(Field::EmployeeName, content.employeeName);
     fileCommands_->linkTo(content.filePath);
     behaviour_->recalculateAll();
