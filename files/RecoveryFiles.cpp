@@ -61,7 +61,7 @@ std::optional<RecoveryFile> RecoveryFile::createOwn(const QString& folder) {
 }
 
 std::optional<RecoveryFile> RecoveryFile::claimOrphan(const QString& folder) {
-    const QDir dir(folder);
+    QDir dir(folder);
     // Locks left by programs that ended with nothing to recover.
     for (const QString& name : dir.entryList({u'*' + recoverySuffix + lockSuffix}, QDir::Files)) {
         const QString path = dir.filePath(name.chopped(lockSuffix.size()));
@@ -74,8 +74,13 @@ std::optional<RecoveryFile> RecoveryFile::claimOrphan(const QString& folder) {
         const QString path = dir.filePath(name);
         if (std::unique_ptr<QLockFile> lock = tryLock(path)) {
             // Its program may have removed it between the listing and the lock.
-            if (QFile::exists(path))
-                return RecoveryFile(path, std::move(lock));
+            if (!QFile::exists(path))
+                continue;
+            // The temporary files of writes that the program's end cut short.
+            for (const QString& temporary :
+                 dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden))
+                dir.remove(temporary);
+            return RecoveryFile(path, std::move(lock));
         }
     }
     return std::nullopt;

@@ -100,8 +100,12 @@ TEST_F(RecoveryFiles, ARunningProgramsCopyIsNeverClaimed) {
 
 TEST_F(RecoveryFiles, AKilledProgramsCopyIsClaimedOnceAndReadWhole) {
     leaveKilledProgramsCopy(sample());
+    const QString copy = folder() + u'/' + entries().filter(QStringLiteral(".recovery")).first();
+    put(copy.left(copy.indexOf(u'.')) + QStringLiteral(".recovery.Ab12Cd"), "cut short");
     std::optional<RecoveryFile> left = RecoveryFile::claimOrphan(folder());
     ASSERT_TRUE(left);
+    // The temporary file of a write the kill cut short goes with the claim.
+    EXPECT_EQ(entries().filter(QStringLiteral(".Ab12Cd")), QStringList{});
     EXPECT_EQ(std::get<RecoveryContent>(left->read()), sample());
     // While it is claimed, a second start passes it over.
     EXPECT_FALSE(RecoveryFile::claimOrphan(folder()));
