@@ -899,6 +899,7 @@ void MainForm::pastePeriods(const QString& text) {
     if (options().inputMode != model::InputMode::Period)
         return;
     history_.record([this, &text] { periodPaste_->paste(text.toStdU16String()); });
+    recovery_->stepEnded();
 }
 
 bool MainForm::takeDateFieldPaste(const QString& text) {
