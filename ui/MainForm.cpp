@@ -675,7 +675,8 @@ MainForm::Placement& MainForm::wantedPlacement() {
 // position is not touched: the window is only placed for this start.
 void MainForm::placeWindow() {
     const Placement& wanted = wantedPlacement();
-    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize reportedFrame = frameGeometry().size() - size();
+    const QSize frameExtra = reportedFrame.height() > 0 ? reportedFrame : usualFrame();
     const QSize outer(wanted.outerWidth ? twips_.toPixels(*wanted.outerWidth)
                                         : wanted.inner.width() + frameExtra.width(),
                       wanted.outerHeight ? twips_.toPixels(*wanted.outerHeight)
@@ -696,8 +697,18 @@ void MainForm::placeWindow() {
     move(placed.topLeft());
     // The frame is known only some time after the window is shown; until then
     // the window is placed again whenever it moves or resizes.
-    if (frameExtra.height() > 0)
+    if (reportedFrame.height() > 0)
         pendingPlacement_.reset();
+}
+
+// The window manager reports the frame only after the window is shown. Until
+// then room is kept for a title bar and borders as the style draws them, so
+// that the window is not shown reaching off the screen first, to jump back a
+// moment later.
+QSize MainForm::usualFrame() const {
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return {2 * border, title + 2 * border};
 }
 
 bool MainForm::event(QEvent* event) {

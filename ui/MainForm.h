@@ -117,6 +117,7 @@ private:
     void restoreWindowPosition();
     void setOuterHeight(int twips);
     void placeWindow();
+    QSize usualFrame() const;
     void scrollIntoView(QWidget* control);
     void Form_Unload();
     // Asks about unsaved changes; false when the window is to stay open.

@@ -198,6 +198,9 @@ class Desktop:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
+    def xprop(self, *args):
+        subprocess.run(["xprop", *args], env=self.env, check=True)
+
     def screenshot(self, path):
         """The whole screen as PNG, for a look when a test fails."""
         subprocess.run(["import", "-window", "root", path], env=self.env, check=False,
