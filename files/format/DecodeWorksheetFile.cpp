@@ -108,6 +108,14 @@ WorksheetFileRow datesAtFixedPlaces(std::string_view line) {
             {}};
 }
 
+// Whatever the first and last characters are, they stand for the quotes.
+model::Text readNameLine(std::string_view line) {
+    const std::string_view name = line.size() >= 2 ? line.substr(1, line.size() - 2) : line;
+    return decodeText(name, TextShape::MultiLine);
+}
+
+} // namespace
+
 // Every current row line holds the note marker; a line of the older layout
 // never does. A long line without the markers still gives what stands at the
 // date places; a short one is an empty row.
@@ -121,14 +129,6 @@ WorksheetFileRow readRowLine(std::string_view line) {
         return *row;
     return line.size() > olderLayoutLength ? datesAtFixedPlaces(line) : WorksheetFileRow{};
 }
-
-// Whatever the first and last characters are, they stand for the quotes.
-model::Text readNameLine(std::string_view line) {
-    const std::string_view name = line.size() >= 2 ? line.substr(1, line.size() - 2) : line;
-    return decodeText(name, TextShape::MultiLine);
-}
-
-} // namespace
 
 WorksheetFileContent decodeWorksheetFile(std::string_view bytes) {
     LineReader lines(bytes);

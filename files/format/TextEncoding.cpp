@@ -34,9 +34,10 @@ std::optional<char16_t> escapedCharacter(char code) {
 }
 
 // rest starts with the character to write; true when it must be escaped.
-bool needsEscape(model::TextView rest, TextShape shape) {
+bool needsEscape(model::TextView rest, TextShape shape, MarkerCharacters markers) {
     if (shape == TextShape::SingleLine)
-        return rest.front() == u';' || rest.front() == u'*';
+        return markers == MarkerCharacters::Escaped &&
+               (rest.front() == u';' || rest.front() == u'*');
     const model::TextView next = rest.substr(1);
     switch (rest.front()) {
     case u'\r':
@@ -61,7 +62,8 @@ bool canSave(char16_t c, TextShape shape) {
     return windows1251Byte(c) && (shape == TextShape::MultiLine || (c != u'\r' && c != u'\n'));
 }
 
-std::optional<std::string> encodeText(model::TextView text, TextShape shape) {
+std::optional<std::string> encodeText(model::TextView text, TextShape shape,
+                                      MarkerCharacters markers) {
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -69,7 +71,7 @@ std::optional<std::string> encodeText(model::TextView text, TextShape shape) {
         if (shape == TextShape::MultiLine && rest.starts_with(lineBreak)) {
             bytes += encodedLineBreak;
             ++i;
-        } else if (needsEscape(rest, shape)) {
+        } else if (needsEscape(rest, shape, markers)) {
             bytes += escapeByte;
             bytes += *escapeCode(rest.front());
         } else if (canSave(rest.front(), shape)) {

@@ -19,16 +19,20 @@ TextShape shapeOf(model::Field field);
 // and no CR or LF in a single-line text, which would split its line.
 bool canSave(char16_t c, TextShape shape);
 
+// Whether a single-line text writes the characters markers are made of as they are.
+enum class MarkerCharacters { Escaped, AsTheyAre };
+
 // A multi-line text never puts CR or LF into the file. CR LF is written "~~", as
 // notes always were. A lone CR or LF, and a "~" that would pair with the "~"
 // written after it, become byte 0x98 followed by "r", "n" or "~". A single-line
-// text never puts a marker character into its row line: ";" and "*" become
-// 0x98 "s" and 0x98 "a", so a date or coefficient holding them reads back. No
-// windows-1251 character has the byte 0x98, so files of the older program never
-// hold it and read as they always did.
+// text with escaped marker characters never puts one into its row line: ";" and
+// "*" become 0x98 "s" and 0x98 "a", so a date or coefficient holding them reads
+// back. No windows-1251 character has the byte 0x98, so files of the older
+// program never hold it and read as they always did.
 //
 // nullopt when the text holds a character that canSave refuses.
-std::optional<std::string> encodeText(model::TextView text, TextShape shape);
+std::optional<std::string> encodeText(model::TextView text, TextShape shape,
+                                      MarkerCharacters markers = MarkerCharacters::Escaped);
 
 // Reads "~~" in a multi-line text as CR LF, scanning on behind each pair ("~~~"
 // is CR LF "~"), and the 0x98 pairs above; a 0x98 not starting one reads as U+FFFD.

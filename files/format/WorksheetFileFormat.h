@@ -33,6 +33,9 @@ struct WorksheetFileContent {
 // hold (see findUnsavableCharacters); nothing is ever replaced by a substitute.
 std::optional<std::string> encodeWorksheetFile(const model::Worksheet& sheet);
 
+// What a row line (its quotes included, without CR LF) reads as.
+WorksheetFileRow readRowLine(std::string_view line);
+
 // Takes any bytes apart by the row line rules and never fails.
 WorksheetFileContent decodeWorksheetFile(std::string_view bytes);
 

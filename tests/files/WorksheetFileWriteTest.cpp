@@ -99,22 +99,41 @@ TEST_F(WorksheetFileWrite, NamesAndNotesWithLineBreaksTildesQuotesAndMarkersRead
     }
 }
 
-// A date or coefficient made of marker characters reads back: they are
-// written with the escape byte, so the markers stay the only ones in the line.
-TEST_F(WorksheetFileWrite, MarkerCharactersInADateOrCoefficientReadBack) {
-    Worksheet sheet;
-    sheet.setText(Field::StartDate, 0, u"01;01;2000");
-    sheet.setText(Field::EndDate, 0, u";*");
-    sheet.setText(Field::Coefficient, 0, u"1;**");
-
-    const std::vector<std::string> lines = linesOf(saved(sheet));
-    ASSERT_EQ(lines.size(), 31u);
+// A date or coefficient holding marker characters reads back. Its ";" and
+// "*" are written as they are wherever the line reads back so, as the older
+// program wrote them (a complete date keeps its place); otherwise the row's
+// texts take the escape byte, so the markers stay the only ones in the line.
+TEST_F(WorksheetFileWrite, MarkerCharactersAreEscapedOnlyWhereTheLineWouldNotReadBack) {
+    struct Case {
+        files::WorksheetFileRow row;
+        std::string line;
+    };
     const std::string escape = "\x98";
-    const std::string semicolon = escape + "s", star = escape + "a";
-    EXPECT_EQ(lines[1], "\"01" + semicolon + "01" + semicolon + "2000;" + semicolon + star + ";*1" +
-                            semicolon + star + star + ";**;***;-*-*\"");
-    EXPECT_EQ(opened(saved(sheet)).rows[0],
-              (files::WorksheetFileRow{u"01;01;2000", u";*", u"1;**", u""}));
+    const std::string s = escape + "s", a = escape + "a";
+    const std::vector<Case> cases = {
+        {{u"01;02;2003", u"04;05;2006", u"1.5", u""}, "\"01;02;2003;04;05;2006;*1.5;**;***;-*-*\""},
+        {{u"01;02;2003", u"04.05.2006", u"1", u"a;*b"},
+         "\"01;02;2003;04.05.2006;*1;**;***;-*-*a;*b\""},
+        {{u"", u"1;2", u"", u""}, "\";1;2;*;**;***;-*-*\""},
+        {{u"", u"", u"1*", u""}, "\";;*1*;**;***;-*-*\""},
+        {{u"01;0", u"", u"", u""}, "\"01" + s + "0;;*;**;***;-*-*\""},
+        {{u"01;02;2003", u"04;0", u"", u""}, "\"01;02;2003;04;0;*;**;***;-*-*\""},
+        {{u"", u"", u";*", u""}, "\";;*" + s + a + ";**;***;-*-*\""},
+        {{u"01.02.2003", u"04.05.2006", u"1;*", u""},
+         "\"01.02.2003;04.05.2006;*1" + s + a + ";**;***;-*-*\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Worksheet sheet;
+        sheet.setText(Field::StartDate, 0, c.row.startDate);
+        sheet.setText(Field::EndDate, 0, c.row.endDate);
+        sheet.setText(Field::Coefficient, 0, c.row.coefficient);
+        sheet.setText(Field::Note, 0, c.row.note);
+        const std::vector<std::string> lines = linesOf(saved(sheet));
+        ASSERT_EQ(lines.size(), 31u);
+        EXPECT_EQ(lines[1], c.line);
+        EXPECT_EQ(opened(saved(sheet)).rows[0], c.row);
+    }
 }
 
 TEST_F(WorksheetFileWrite, ReplacesALongerFileAsAWhole) {
