@@ -14,6 +14,16 @@ constexpr int lastRow = model::Worksheet::rowCount - 1;
 
 } // namespace
 
+// The first field typed into in the input mode in force. The writes of a
+// command move the focus on as typing does; the clerk goes on at the row the
+// command acted on.
+void RowCommands::focusRowStart(int row) {
+    view_.setFocus(view_.options().inputMode == model::InputMode::Interval
+                       ? Field::PreferentialResult
+                       : Field::StartDate,
+                   row);
+}
+
 void RowCommands::insertRow() {
     const int current = behaviour_.currentRow();
     std::vector<model::RowWrite> writes;
@@ -22,15 +32,18 @@ void RowCommands::insertRow() {
     writes.push_back({current, {}});
     behaviour_.writeRows(writes);
     behaviour_.refreshNoteMarkers();
+    focusRowStart(current);
 }
 
 void RowCommands::deleteRow() {
+    const int current = behaviour_.currentRow();
     std::vector<model::RowWrite> writes;
-    for (int i = behaviour_.currentRow(); i < lastRow; ++i)
+    for (int i = current; i < lastRow; ++i)
         writes.push_back({i, sheet_.row(i + 1)});
     writes.push_back({lastRow, {}});
     behaviour_.writeRows(writes);
     behaviour_.refreshNoteMarkers();
+    focusRowStart(current);
 }
 
 void RowCommands::newWorksheet() {
@@ -42,10 +55,7 @@ void RowCommands::newWorksheet() {
     sheet_.setText(Field::EmployeeName, {});
     // Ready for the first period, or the first interval. Leaving the old field
     // calculates its emptied row.
-    view_.setFocus(view_.options().inputMode == model::InputMode::Interval
-                       ? Field::PreferentialResult
-                       : Field::StartDate,
-                   0);
+    focusRowStart(0);
     // Only now: the recalculations of the emptied rows may have shown them.
     view_.setTotalsGroupVisible(false);
     behaviour_.refreshNoteMarkers();

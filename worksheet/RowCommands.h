@@ -17,6 +17,8 @@ public:
     void newWorksheet();
 
 private:
+    void focusRowStart(int row);
+
     model::Worksheet& sheet_;
     FieldBehaviour& behaviour_;
     View& view_;

@@ -77,6 +77,35 @@ class DeleteAfterBoxes(RowCommandTest):
         self.assertEqual(self.program.text(row_field("calendar", 3)), "-1-00-00")
 
 
+class CaretAfterCommands(RowCommandTest):
+    EIGHT = FIVE + [("01.03.2010", "31.12.2010"), ("10.01.2011", "30.06.2012"),
+                    ("01.07.2012", "01.07.2014")]
+
+    def assert_caret_stays_through_undo_and_redo(self, row, before, after):
+        p = self.program
+        p.wait_focus(row_field("start", row))
+        for keys, rows in (("ctrl+z", before), ("ctrl+shift+z", after)):
+            p.key(keys)
+            p.answer_boxes_until(lambda: p.periods(len(rows)) == rows)
+            p.wait_focus(row_field("start", row))
+
+    def test_insert_and_delete_leave_the_caret_in_the_start_date_of_their_row(self):
+        p = self.program
+        p.type_periods(self.EIGHT)
+        p.wait_text(row_field("calendar", 8), result(length(*self.EIGHT[7])))
+        eight = filled(self.EIGHT)
+        with_blank = eight[:5] + [EMPTY] + eight[5:]
+        self.run_command(6, "Добавить", with_blank)
+        self.assert_caret_stays_through_undo_and_redo(6, eight, with_blank)
+        without_seventh = with_blank[:6] + with_blank[7:] + [EMPTY]
+        self.run_command(7, "Удалить", without_seventh)
+        self.assert_caret_stays_through_undo_and_redo(7, with_blank, without_seventh)
+        p.fill(row_field("start", 30), "01.01.2020")
+        self.run_command(30, "Удалить", without_seventh)
+        harness.wait_for(lambda: p.text(row_field("start", 30)) == "", "row 30 emptied")
+        p.wait_focus(row_field("start", 30))
+
+
 class CommandsByMenuAndButton(RowCommandTest):
     def run_button(self, row, button, expected):
         p = self.program
