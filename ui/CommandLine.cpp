@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -57,7 +59,8 @@ std::optional<QString> fileToOpen(const QCoreApplication& app) {
     }
     if (files.isEmpty())
         return std::nullopt;
-    return files.constFirst();
+    // The caption shows the full path, as after the dialog.
+    return QDir::cleanPath(QFileInfo(files.constFirst()).absoluteFilePath());
 }
 
 } // namespace ui

@@ -50,11 +50,18 @@ std::optional<QString> QtDialogs::chooseSavePath(const QString& fileName) {
         &selected, QFileDialog::DontConfirmOverwrite));
 }
 
+// The dialog itself refuses a name that does not exist, so it adds the
+// extension to a bare name before it looks, as the open command would.
 std::optional<QString> QtDialogs::chooseOpenPath(const QString& fileName) {
-    QString selected = pzmFilter;
-    return remember(QFileDialog::getOpenFileName(QApplication::activeWindow(), {},
-                                                 fileName.isEmpty() ? startFolder() : fileName,
-                                                 filters, &selected));
+    QFileDialog dialog(QApplication::activeWindow(), {},
+                       fileName.isEmpty() ? startFolder() : fileName, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.selectNameFilter(pzmFilter);
+    dialog.setDefaultSuffix(QStringLiteral("pzm"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return remember(dialog.selectedFiles().value(0));
 }
 
 QtDialogs::Overwrite QtDialogs::askOverwrite(const QString& path) {

@@ -270,9 +270,10 @@ class Program:
     """One run of the program with its own HOME, settings and working folder."""
 
     def __init__(self, executable, home, workdir=None, extra_env=None, log_name="program.log",
-                 expect_question=False):
+                 expect_question=False, args=()):
         """expect_question: the program asks something at start, so its window
-        is not active until the box is answered."""
+        is not active until the box is answered. args: its command line after
+        its name."""
         self.home = home
         self.workdir = workdir or os.path.join(home, "work")
         os.makedirs(self.workdir, exist_ok=True)
@@ -287,7 +288,7 @@ class Program:
             else:
                 env[name] = value
         self.log = open(os.path.join(home, log_name), "a")
-        self.process = _start([executable], env, self.log, cwd=self.workdir)
+        self.process = _start([executable, *args], env, self.log, cwd=self.workdir)
         self._index = {}
         self.app = wait_for(self._find_app, "the program on the accessibility bus")
         self.window = wait_for(self._main_window, "the main window to show")
@@ -596,6 +597,7 @@ class ProgramTest(unittest.TestCase):
 
     workdir_name = "work"  # the program's working folder inside the test's HOME
     program_env = {}  # further environment of the program; None removes a variable
+    program_args = ()  # the program's command line after its name
 
     def setUp(self):
         if desktop is None:
@@ -606,7 +608,8 @@ class ProgramTest(unittest.TestCase):
 
     def start_program(self, **options):
         program = Program(os.environ["E2E_PROGRAM"], self.home,
-                          os.path.join(self.home, self.workdir_name), self.program_env, **options)
+                          os.path.join(self.home, self.workdir_name), self.program_env,
+                          args=self.program_args, **options)
         self.addCleanup(program.close)
         return program
 

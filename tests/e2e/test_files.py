@@ -102,10 +102,38 @@ class OpenWhatWasSaved(harness.ProgramTest):
                          "the worksheet or a box")
         p.assert_no_message_box()
         p.wait_text(row_field("end", 1), FIVE[0][1])
+        # The bare name typed into the open dialog finds the file too.
+        p.key("ctrl+n")
+        p.wait_text(row_field("start", 1), "")
+        p.key("ctrl+o")
+        p.choose_file("ivanov")
+        p.wait_text(row_field("end", 1), FIVE[0][1])
+        self.assertEqual(p.title(), f"Тарвелон {saved}")
 
 
 class OpenWhatWasSavedInDottedFolder(OpenWhatWasSaved):
     documents_name = "ivan.petrov"
+
+
+class OpenFromTheCommandLine(harness.ProgramTest):
+    """A name given relative to the folder the program starts in shows in the
+    caption as the full path, as after the dialog."""
+
+    program_args = ("ivanov.pzm",)
+
+    def start_program(self, **options):
+        workdir = os.path.join(self.home, self.workdir_name)
+        os.makedirs(workdir, exist_ok=True)
+        self.path = os.path.join(workdir, "ivanov.pzm")
+        with open(self.path, "wb") as file:
+            file.write(worksheet_file("Ivanov", [FIVE[0] + ("1", "", "", "")]))
+        return super().start_program(**options)
+
+    def test_caption_shows_the_full_path(self):
+        p = self.program
+        p.wait_text(row_field("calendar", 1), result(length(*FIVE[0])))
+        harness.wait_for(lambda: p.title() == f"Тарвелон {self.path}",
+                         f"the caption to show {self.path}; it reads {p.title()!r}")
 
 
 if __name__ == "__main__":
