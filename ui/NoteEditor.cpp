@@ -39,16 +39,18 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
     store_ = new QPushButton(fixedText(&model::FixedTexts::noteStoreButton), this);
     store_->setObjectName("Command1");
     store_->setGeometry(twips.rect(240, 2760, 1755, 375));
-    store_->setAutoDefault(false);
     connect(store_, &QPushButton::clicked, this, &QDialog::accept);
 
     cancel_ =
         new QPushButton(languageText(language, &model::LanguageTexts::noteCancelButton), this);
     cancel_->setObjectName("Command2");
     cancel_->setGeometry(twips.rect(2640, 2760, 1875, 375));
-    cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Enter presses the focused button, as in every dialog; in the text, which
+    // takes Enter itself, it breaks the line.
+    store_->setAutoDefault(true);
+    cancel_->setAutoDefault(true);
     text_->setFocus();
 }
 

@@ -109,6 +109,35 @@ class NoteByKeyboard(harness.ProgramTest):
         wait_focus(p, marker(2, has_text=True))
 
 
+    def test_enter_presses_the_focused_button_and_breaks_the_line_in_the_text(self):
+        p = self.program
+        p.click(row_field("coefficient", 3))
+        p.key("Tab")
+        wait_focus(p, marker(3))
+        p.key("Return")
+        editor = self.editor()
+        p.type("Zavod")
+        p.key("Return")
+        p.type("inzhener")
+        p.key("Tab", "Return")  # "Ввести"
+        harness.wait_for(lambda: not p._is_open(editor), "Enter on the store button to close")
+        wait_focus(p, marker(3, has_text=True))
+
+        p.key("Return")
+        editor = self.editor()
+        p.type("lost")
+        p.key("Tab", "Tab", "Return")  # the cancel button
+        harness.wait_for(lambda: not p._is_open(editor), "Enter on the cancel button to close")
+        wait_focus(p, marker(3, has_text=True))
+        p.key("Return")
+        editor = self.editor()
+        text = next(n for n in harness._walk(editor)
+                    if n.getRole() == harness.pyatspi.ROLE_TEXT)
+        self.assertEqual(text.queryText().getText(0, -1).splitlines(), ["Zavod", "inzhener"])
+        p.key("Escape")
+        harness.wait_for(lambda: not p._is_open(editor), "the editor to close")
+
+
 class QtTextsInUkrainian(harness.ProgramTest):
     program_env = {"LANG": "C", "LC_ALL": "C"}
 
