@@ -7,7 +7,9 @@ namespace ui {
 namespace {
 
 // Both layouts put the preferential result Text4 left of the calendar result
-// Text5, the other way round from the composition.
+// Text5, the other way round from the composition. The date button Command3
+// goes under Command4 with the buttons' spacing and size: left where it stands
+// in the composition, it would cover Command2 or lie beside the compact window.
 
 constexpr RowPlace standardRows[] = {
     {"Text1", 240, 1150, 285}, {"Text2", 1800, 1150, 285}, {"Text3", 3330, 615, 285},
@@ -40,9 +42,10 @@ constexpr ControlPlace standardControls[] = {
     {"Command1",  7800, 6540,         1695, 315,  sansSerif8, nullptr},
     {"Command2",  7800, 6960,         1695, 315,  sansSerif8, nullptr},
     {"Command4",  7800, 7500,         1695, 315,  sansSerif8, nullptr},
-    {"OverlapWarning", 7800, 7920,   1695, 600,  sansSerif8, nullptr},
-    {"EntryWarning",   7800, 8520,   1695, 450,  sansSerif8, nullptr},
-    {"RecoveryWarning", 7800, 8970,  1695, 600,  sansSerif8, nullptr},
+    {"Command3",  7800, 7920,         1695, 315,  sansSerif8, nullptr},
+    {"OverlapWarning", 7800, 8340,   1695, 600,  sansSerif8, nullptr},
+    {"EntryWarning",   7800, 8940,   1695, 450,  sansSerif8, nullptr},
+    {"RecoveryWarning", 7800, 9390,  1695, 600,  sansSerif8, nullptr},
 };
 
 constexpr ControlPlace compactControls[] = {
@@ -60,9 +63,10 @@ constexpr ControlPlace compactControls[] = {
     {"Command1",  5900, 4620,         1225, 195,  serif6, nullptr},
     {"Command2",  5900, 4860,         1225, 195,  serif6, nullptr},
     {"Command4",  5900, 5100,         1225, 195,  serif6, nullptr},
-    {"OverlapWarning", 5800, 5340,   1425, 435,  size8,  nullptr},
-    {"EntryWarning",   5800, 5775,   1425, 435,  size8,  nullptr},
-    {"RecoveryWarning", 5800, 6210,  1425, 300,  size8,  nullptr},
+    {"Command3",  5900, 5340,         1225, 195,  serif6, nullptr},
+    {"OverlapWarning", 5800, 5580,   1425, 435,  size8,  nullptr},
+    {"EntryWarning",   5800, 6015,   1425, 435,  size8,  nullptr},
+    {"RecoveryWarning", 5800, 6450,  1425, 300,  size8,  nullptr},
 };
 // clang-format on
 

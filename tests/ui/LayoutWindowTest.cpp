@@ -39,7 +39,7 @@ TEST_F(LayoutWindowTest, CompactLayoutPlacesSizesAndFonts) {
     EXPECT_EQ(place("Text6"), twips(5800, 540, 1455, 1035));
     EXPECT_EQ(place("Text8"), twips(5800, 3660, 1395, 855));
     EXPECT_EQ(place("Command4"), twips(5900, 5100, 1225, 195));
-    EXPECT_EQ(place("Command3"), twips(7800, 7020, 1695, 315));
+    EXPECT_EQ(place("Command3"), twips(5900, 5340, 1225, 195));
     EXPECT_EQ(label("Label1"), "Нач. периода");
     EXPECT_EQ(label("Label2"), "Кон. периода");
 
@@ -73,7 +73,7 @@ TEST_F(LayoutWindowTest, StandardLayoutSwapsTheResultColumns) {
     EXPECT_EQ(place("Label4(0)"), twips(4080, 0, 2340, 195));
     EXPECT_EQ(place("Text7"), twips(7740, 3240, 1695, 1335));
     EXPECT_EQ(place("Command1"), twips(7800, 6540, 1695, 315));
-    EXPECT_EQ(place("Command3"), twips(7800, 7020, 1695, 315));
+    EXPECT_EQ(place("Command3"), twips(7800, 7920, 1695, 315));
     EXPECT_EQ(label("Label1"), "Начало периода");
     EXPECT_DOUBLE_EQ(form->controls().control("Text1(0)")->font().pointSizeF(), 8);
     EXPECT_EQ(form->controls().control("Text1(0)")->font().styleHint(), QFont::SansSerif);

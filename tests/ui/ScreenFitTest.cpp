@@ -123,10 +123,11 @@ TEST_F(ScreenFitTest, LayoutsKeepTheWindowInsideTheScreen) {
         EXPECT_TRUE(reachable(form->controls().control("Text5(29)"))) << layout;
         EXPECT_TRUE(reachable(form->controls().control("Command3"))) << layout;
     }
-    // The compact layout's client ends with its controls.
+    // The compact layout's client ends with its controls: the name field on
+    // the right, the last row at the bottom.
     form->controls().menuItem("monit640")->trigger();
     EXPECT_EQ(form->client()->size(),
-              form->twips().rect(0, 0, 7800 + 1695 + 120, 7395 + 45).size());
+              form->twips().rect(0, 0, 5800 + 1455 + 120, 7395 + 45).size());
 }
 
 class TwoScreensTest : public ScreenFitTest {
