@@ -56,7 +56,9 @@ constexpr PanelControl panelTable[] = {
      true,
      true,
      Panel::Name},
-    {"label6", Kind::Label, 7800, 1980, 1770, 660, model::russianTexts.label6, totalsFont, true,
+    // Out to the name field's right edge: the Ukrainian heading needs that
+    // width to fit its two lines.
+    {"label6", Kind::Label, 7740, 1980, 1875, 660, model::russianTexts.label6, totalsFont, true,
      true, false, Panel::Other, true},
     {"Label9(0)", Kind::Label, 7800, 2760, 1695, 300, model::russianTexts.label9_0, totalsFont,
      true, false, false, Panel::Other, true, true},

@@ -108,6 +108,29 @@ TEST_F(LayoutWindowTest, A640By480ScreenStartsCompactWithDrugoeChecked) {
     EXPECT_EQ(form->frameGeometry().size(), outer(7485, 6080));
 }
 
+// The heading of the totals, wrapped as the label wraps it in its font, fits
+// the label, in either language and every arrangement.
+TEST_F(LayoutWindowTest, TheTotalsHeadingShowsWholeInEveryArrangementAndLanguage) {
+    start();
+    for (const char* language : {"Russian", "Ukraine"}) {
+        form->controls().menuItem(language)->trigger();
+        for (const char* layout : {"", "monit640", "Monit600"}) {
+            if (*layout)
+                form->controls().menuItem(layout)->trigger();
+            const auto* heading = static_cast<QLabel*>(form->controls().control("label6"));
+            const QRect room = heading->contentsRect();
+            const QRect needed =
+                QFontMetrics(heading->font())
+                    .boundingRect(room, Qt::TextWordWrap | heading->alignment(), heading->text());
+            EXPECT_TRUE(room.contains(needed))
+                << language << " " << layout << ": " << heading->text().toStdString() << " needs "
+                << needed.width() << "x" << needed.height() << ", has " << room.width() << "x"
+                << room.height();
+        }
+        start();
+    }
+}
+
 TEST_F(LayoutWindowTest, OtherScreensStartAsComposed) {
     for (QSize screenPixels : {QSize(800, 600), QSize(640, 400), QSize(1024, 768)}) {
         SCOPED_TRACE(testing::Message() << screenPixels.width() << "x" << screenPixels.height());
