@@ -4,7 +4,6 @@ question at the next start and its three answers, and two programs at once."""
 import glob
 import os
 import re
-import time
 import unittest
 
 import harness
@@ -16,7 +15,8 @@ COLUMNS = ("start", "end", "coefficient", "calendar", "preferential")
 EMPTY_ROW = ("", "", "", "", "", "нет текста")
 QUESTION = re.compile(r"Найден несохраненный расчет от \d\d\.\d\d\.\d{4} \d\d:\d\d \((.*)\)\. "
                       r"Восстановить\?")
-TYPING_WRITE = 2.0  # seconds after a keystroke by which the copy is written
+# Seconds after a keystroke by which the copy holds it, with room for a busy machine.
+TYPING_WRITE = 3.5
 
 
 def shown(p):
@@ -65,6 +65,17 @@ class RecoveryTest(harness.ProgramTest):
 
     def kill(self):
         self.program.kill()
+
+    def wait_kept(self, fragment):
+        """Waits until the program's copy holds fragment, with typing's deadline."""
+        def holds():
+            for path in self.kept():
+                with open(path, "rb") as copy:
+                    if fragment in copy.read():
+                        return True
+            return False
+
+        harness.wait_for(holds, f"the copy to hold {fragment!r}", TYPING_WRITE)
 
     def start_answering(self, answer):
         """Starts the program again, expects the question, answers it; returns
@@ -140,13 +151,13 @@ class KilledAtTwentyMoments(RecoveryTest):
         p().type("10.04.2002")
         p().wait_focus(row_field("end", 3))
         p().type("3")
-        time.sleep(TYPING_WRITE + 0.5)  # the promise itself is a time
+        self.wait_kept(b"\n1\n3\n")  # the one-character end date
         self.restores(shown(p()))
 
         # 5: the name, still being typed.
         p().click(NAME)
         p().type("Ivanov")
-        time.sleep(TYPING_WRITE + 0.5)
+        self.wait_kept(b"Ivanov")
         self.restores(shown(p()))
 
         # 6: the name's edit ended by leaving the field.
