@@ -1,5 +1,6 @@
 #include "QtSettingsStore.h"
 
+#include "SettingsFolder.h"
 #include "files/HardLink.h"
 #include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace ui {
@@ -19,8 +19,8 @@ namespace {
 // Where QSettings keeps the user's file of the organisation named by the
 // Russian title.
 QString usersFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QChar(u'/') +
-           QString::fromUtf16(model::russianTexts.title) + QStringLiteral(".ini");
+    return settingsFolder() + QChar(u'/') + QString::fromUtf16(model::russianTexts.title) +
+           QStringLiteral(".ini");
 }
 
 // The entry of key, matched without regard to case as the store always has.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// The folder of the user's own settings files, the platform's usual one.
+QString settingsFolder();
+
+} // namespace ui
