@@ -1,7 +1,7 @@
+#include "ReadAll.h"
 #include "ReadFile.h"
 
 #include <QFile>
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -54,25 +54,16 @@ std::variant<std::string, FileProblem> readRegularFile(const QString& path, std:
     if (const std::optional<FileProblem> unfit = unfitFile(info, maxBytes))
         return *unfit;
 
-    // One byte more than allowed tells a file that grew while it was read.
-    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    std::size_t size = 0;
-    while (size < bytes.size()) {
-        const ssize_t got = read(file.get(), bytes.data() + size, bytes.size() - size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return problemOfSystemError(errno);
-        if (got == 0)
-            break;
-        size += static_cast<std::size_t>(got);
-        if (size == bytes.size() && size <= maxBytes)
-            bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
-    }
-    if (size > maxBytes)
-        return FileProblem::TooLarge;
-    bytes.resize(size);
-    return bytes;
+    return readAll(static_cast<std::size_t>(info.st_size), maxBytes,
+                   [&](char* buffer, std::size_t room) -> std::variant<std::size_t, FileProblem> {
+                       for (;;) {
+                           const ssize_t got = read(file.get(), buffer, room);
+                           if (got >= 0)
+                               return static_cast<std::size_t>(got);
+                           if (errno != EINTR)
+                               return problemOfSystemError(errno);
+                       }
+                   });
 }
 
 } // namespace files
