@@ -6,7 +6,7 @@
 #include "support/ScriptedFileDialogs.h"
 #include "support/Utf8.h"
 
-#include <sys/stat.h>
+#include <QDir>
 
 using files::FileDialogs;
 using model::Field;
@@ -160,8 +160,9 @@ TEST_F(FileCommandsTest, OpenReplacesTextsAndNotesThenRecalculates) {
 
 TEST_F(FileCommandsTest, ARefusedOpenChangesNothing) {
     fillRow(0);
-    ASSERT_EQ(mkfifo(pathOf("pipe.pzm").toLocal8Bit().constData(), 0666), 0);
-    dialogs.paths = {pathOf("nothing.pzm"), pathOf("pipe.pzm")};
+    // A folder is refused alike on every system; the FIFOs and devices are OpenOddFile's.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.pzm"));
+    dialogs.paths = {pathOf("nothing.pzm"), pathOf("folder.pzm")};
     commands.OpenFile_Click();
     commands.OpenFile_Click();
     EXPECT_EQ(dialogs.cannotOpen,
