@@ -3,6 +3,8 @@
 #   bash scripts/install-deps.sh            building and running the program
 #   bash scripts/install-deps.sh --test     and running every test on top
 #   bash scripts/install-deps.sh --package  and building the .deb on top
+#   bash scripts/install-deps.sh --windows  and cross-building for Windows,
+#                                           testing under Wine, packaging
 # Further arguments are more packages. Runs apt-get as root, or through sudo
 # for a normal user.
 set -euo pipefail
@@ -21,11 +23,18 @@ test_packages=(
   libx11-dev xvfb openbox xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 xclip
 )
 package_packages=(dpkg-dev file)
+# Debian's nsis makes 32-bit installers, which Wine runs only with wine32.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix googletest dpkg-dev xz-utils zip nsis
+  librsvg2-bin icoutils wine wine64 wine32:i386
+  xvfb openbox xdotool x11-utils imagemagick poppler-utils
+)
 
 packages=("${program_packages[@]}")
 case ${1:-} in
   --test) packages+=("${test_packages[@]}"); shift ;;
   --package) packages+=("${package_packages[@]}"); shift ;;
+  --windows) packages+=("${windows_packages[@]}"); shift ;;
 esac
 packages+=("$@")
 
@@ -39,6 +48,9 @@ done
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
 echo "installing: ${missing[*]}"
+if [[ " ${missing[*]} " == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${as_root[@]}" dpkg --add-architecture i386
+fi
 # Installing cups must not start the system's scheduler: the tests run their
 # own. Where no service policy exists, one that refuses every start stands in
 # for the install only.
