@@ -56,6 +56,23 @@ TEST_F(OverlapTest, MarksBothRowsOfAnOverlappingPairAndNothingElse) {
     }
 }
 
+// The full pairwise check runs only once some pair overlaps; touching
+// periods stay unmarked there too, whichever of them stands higher.
+TEST_F(OverlapTest, TouchingPeriodsBesideARealOverlapStayUnmarked) {
+    for (const bool laterAbove : {true, false}) {
+        SCOPED_TRACE(laterAbove ? "later period above" : "earlier period above");
+        setRow(laterAbove ? 3 : 8, u"01.07.2000", u"01.01.2001", u"1");
+        setRow(laterAbove ? 8 : 3, u"01.01.2000", u"01.07.2000", u"1");
+        setRow(12, u"01.01.2010", u"01.01.2012", u"1");
+        setRow(15, u"01.06.2011", u"01.01.2013", u"1");
+        const calc::Overlaps found = calc::findOverlaps(sheet, false);
+        EXPECT_FALSE(found[3]);
+        EXPECT_FALSE(found[8]);
+        EXPECT_EQ(found[12], 15);
+        EXPECT_EQ(found[15], 12);
+    }
+}
+
 TEST_F(OverlapTest, EachRowNamesItsLowestPartner) {
     setRow(2, u"01.01.2000", u"01.01.2010", u"1");
     setRow(5, u"01.01.2003", u"01.01.2004", u"1");

@@ -35,6 +35,19 @@ TEST_F(RecalculationTest, BringsResultsInLineWithTheOptions) {
     EXPECT_EQ(utf8(sheet.calendarTotal()), "01 лет           00 месяцев  01 дней");
 }
 
+// Every row, the last one included: a pass that stops short leaves the old
+// result there and counts it in the totals.
+TEST_F(RecalculationTest, ReachesEveryRowUpToTheLast) {
+    for (int i = 0; i < model::Worksheet::rowCount; ++i)
+        setRow(i, u"01.01.2000", u"01.01.2001", u"1");
+    calculation.recalculateAll();
+    host.current.dayout = true;
+    calculation.recalculateAll();
+    for (int i = 0; i < model::Worksheet::rowCount; ++i)
+        EXPECT_EQ(utf8(sheet.row(i).calendarResult), "01-00-01") << "row " << i;
+    EXPECT_EQ(utf8(sheet.calendarTotal()), "30 лет           01 месяцев  00 дней");
+}
+
 TEST_F(RecalculationTest, FillsAnEmptyCoefficient) {
     sheet.setText(Field::StartDate, 9, u"01.01.2000");
     sheet.setText(Field::EndDate, 9, u"01.01.2001");
