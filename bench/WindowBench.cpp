@@ -163,6 +163,39 @@ void BM_heapPerKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_heapPerKeystroke)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// What the undo history keeps for a worksheet of 30 rows typed key by key,
+// each field a step: its texts before and after, and no copy of the rest.
+void BM_undoStepMemory(benchmark::State& state) {
+    auto form = loadedForm();
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        state.SkipWithError("the window did not become active");
+    for (auto _ : state) {
+        form->controls().menuItem("NewSchet")->trigger();
+        form->controls().rowField(model::Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
+        for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+            // A whole date moves the focus on by itself.
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01.09.1990"));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("17.03.2004"));
+            form->controls()
+                .rowField(model::Field::Coefficient, row)
+                ->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.5"));
+            if (row + 1 < model::Worksheet::rowCount)
+                form->controls()
+                    .rowField(model::Field::StartDate, row + 1)
+                    ->setFocus(Qt::MouseFocusReason);
+        }
+        form->controls().panel(ui::Panel::Name)->setFocus(Qt::MouseFocusReason);
+    }
+    const worksheet::UndoHistory& history = form->history();
+    state.counters["steps"] = static_cast<double>(history.stepCount());
+    state.counters["bytes_per_step"] =
+        static_cast<double>(history.bytes()) / static_cast<double>(history.stepCount());
+}
+BENCHMARK(BM_undoStepMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The yardstick: a bare window with a menu bar.
 void BM_startUpBareWindow(benchmark::State& state) {
     for (auto _ : state) {

@@ -61,6 +61,10 @@ void Calculation::recalculateAll() {
     });
 }
 
+void Calculation::checkOverlaps() {
+    inPass([](Pass& pass) { pass.overlapsDue = true; });
+}
+
 void Calculation::inOnePass(const std::function<void()>& steps) {
     inPass([&](Pass&) { steps(); });
 }

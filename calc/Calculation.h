@@ -25,6 +25,9 @@ public:
     // when only their language has changed.
     void refreshTotals();
     void recalculateAll();
+    // Only the overlap check, for rows whose texts were put in place as they
+    // were, results included.
+    void checkOverlaps();
     // Runs steps as one calculation: the row calculations they call share a
     // pass, so the totals and the overlap check run once when it closes.
     void inOnePass(const std::function<void()>& steps);

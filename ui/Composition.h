@@ -70,7 +70,7 @@ struct PanelControl {
     bool border;
     Panel id = Panel::Other;
     bool inTotalsGroup = false;   // shown once totals are written, hidden by a new worksheet
-    bool periodEntryOnly = false; // hidden in interval entry
+    bool periodEntryOnly = false; // hidden in interval entry; the totals group follows showTotals
 };
 
 // Column headings and the right-hand panel, in creation order.

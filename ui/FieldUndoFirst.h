@@ -4,7 +4,7 @@
 
 namespace ui {
 
-// Ctrl+Z and Ctrl+Shift+Z belong to the text field with the focus while it
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y belong to the text field with the focus while it
 // has typing of its own to undo or redo; otherwise they pass to the window's
 // Undo and Redo of the whole worksheet. Installed on each text field.
 class FieldUndoFirst : public QObject {

@@ -16,6 +16,7 @@
 #include "ScreenLayouts.h"
 #include "ScreenPlacement.h"
 #include "SettingsKeys.h"
+#include "TextBoxFocus.h"
 #include "TextBoxKeys.h"
 #include "files/TypedRows.h"
 #include "model/DateText.h"
@@ -97,7 +98,7 @@ MainForm::MainForm(Environment environment)
         std::make_unique<worksheet::FieldBehaviour>(sheet_, static_cast<worksheet::View&>(*this));
     rowCommands_ = std::make_unique<worksheet::RowCommands>(sheet_, *behaviour_,
                                                             static_cast<worksheet::View&>(*this));
-    inputModes_ = std::make_unique<worksheet::InputModes>(sheet_, behaviour_->calculation(),
+    inputModes_ = std::make_unique<worksheet::InputModes>(sheet_, *behaviour_,
                                                           static_cast<worksheet::View&>(*this));
     fileCommands_ = std::make_unique<files::FileCommands>(
         sheet_, environment_.dialogs,
@@ -136,6 +137,8 @@ MainForm::MainForm(Environment environment)
             recovery_->discard();
     });
     sheet_.addObserver([this](Field, int) { recovery_->changed(); });
+    history_ = std::make_unique<worksheet::UndoHistory>(sheet_, *behaviour_, *inputModes_,
+                                                        static_cast<worksheet::View&>(*this));
     connectHandlers();
 
     // A field that takes the focus below or beside the part in view, by Tab
@@ -360,6 +363,9 @@ void MainForm::connectHandlers() {
             if (!mirroring_)
                 sheet_.setText(field, fromEditorText(box->toPlainText()));
         });
+        reportFocus(
+            box, [this, field] { behaviour_->focusGained(field, 0); },
+            [this, field] { behaviour_->focusLost(field, 0); });
     }
 
     // Qt flips a checkable item's mark before the handler runs; the handlers
@@ -373,11 +379,11 @@ void MainForm::connectHandlers() {
             recovery_->stepEnded();
         });
     };
-    onClick("Raschet", [this] { Raschet_Click(); });
-    onClick("TekData", [this] { behaviour_->currentDateCommand(); });
+    // Commands are undone and redone as one step each.
+    auto recorded = [this](auto command) { return [this, command] { history_->record(command); }; };
+    onClick("Raschet", recorded([this] { Raschet_Click(); }));
+    onClick("TekData", recorded([this] { behaviour_->currentDateCommand(); }));
     onClick("Exit1", [this] { Exit1_Click(); });
-    // The whole-worksheet commands are undone and redone as one step each.
-    auto recorded = [this](auto command) { return [this, command] { history_.record(command); }; };
     const auto insertRow = recorded([this] { rowCommands_->insertRow(); });
     const auto deleteRow = recorded([this] { rowCommands_->deleteRow(); });
     onClick("NewSchet", recorded([this] {
@@ -388,10 +394,7 @@ void MainForm::connectHandlers() {
     onClick("DelStr", deleteRow);
     onClick("SelPeriod", recorded([this] { inputModes_->SelPeriod_Click(); }));
     onClick("SelInterval", recorded([this] { inputModes_->SelInterval_Click(); }));
-    onClick("SaveFile", [this] {
-        saveFile();
-        history_.changed();
-    });
+    onClick("SaveFile", [this] { saveFile(); });
     onClick("OpenFile", recorded([this] {
                 if (fileCommands_->OpenFile_Click())
                     unsavedChanges_->markSaved();
@@ -400,13 +403,15 @@ void MainForm::connectHandlers() {
     onClick("PastePeriods", [this] { pastePeriods(QGuiApplication::clipboard()->text()); });
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
     refreshRecentMenuEnabled();
-    onClick("Undo", [this] { history_.undo(); });
-    onClick("Redo", [this] { history_.redo(); });
-    controls_.menuItem("Undo")->setEnabled(false);
-    controls_.menuItem("Redo")->setEnabled(false);
-    connect(&history_.stack(), &QUndoStack::canUndoChanged, controls_.menuItem("Undo"),
-            &QAction::setEnabled);
-    sheet_.addObserver([this](Field, int) { history_.changed(); });
+    onClick("Undo", [this] { keepingFocus([this] { history_->undo(); }); });
+    onClick("Redo", [this] { keepingFocus([this] { history_->redo(); }); });
+    // The clerks' other programs redo with Ctrl+Y.
+    controls_.menuItem("Redo")->setShortcuts(
+        {controls_.menuItem("Redo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    history_->setOffers([this](bool canUndo, bool canRedo) {
+        controls_.menuItem("Undo")->setEnabled(canUndo);
+        controls_.menuItem("Redo")->setEnabled(canRedo);
+    });
     auto* fieldUndoFirst = new FieldUndoFirst(this);
     for (QWidget* field : controls_.controls())
         if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field))
@@ -435,7 +440,7 @@ void MainForm::connectHandlers() {
     };
     onButton(Panel::InsertButton, insertRow);
     onButton(Panel::DeleteButton, deleteRow);
-    onButton(Panel::DateButton, [this] { Command3_Click(); });
+    onButton(Panel::DateButton, [this] { history_->record([this] { Command3_Click(); }); });
     onButton(Panel::PrintButton, [this] { StartPrint_Click(); });
 }
 
@@ -476,16 +481,20 @@ void MainForm::showPeriodError() {
     environment_.dialogs.showPeriodError(this);
 }
 
-void MainForm::setTotalsGroupVisible(bool visible) {
-    for (QWidget* control : totalsGroup_)
-        control->setVisible(visible);
+void MainForm::showTotals(const worksheet::TotalsShown& shown) {
+    for (QWidget* control : totalsGroup_) {
+        if (control == controls_.panel(Panel::PreferentialTotal))
+            control->setVisible(shown.preferential);
+        else if (control == controls_.control("label6"))
+            control->setVisible(shown.heading);
+        else
+            control->setVisible(shown.calendar);
+    }
 }
 
 // Row by row in the order of the fields, so that a focused field being hidden
 // hands its focus on along the rows as it always has.
 void MainForm::setPeriodEntryShown(bool shown) {
-    if (!shown)
-        controls_.panel(Panel::PreferentialTotal)->show();
     for (QWidget* control : periodEntryOnly_)
         control->setVisible(shown);
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
@@ -632,6 +641,13 @@ void MainForm::setCaption(const model::Text& caption) {
     setWindowTitle(QString::fromStdU16String(caption));
 }
 
+model::Text MainForm::caption() const {
+    QString shown = windowTitle();
+    if (shown.endsWith(modifiedMark))
+        shown.chop(modifiedMark.size());
+    return shown.toStdU16String();
+}
+
 // The layout menu keeps "Другое" checked on a 640 x 480 screen. From the
 // options on, a step whose store fails is skipped.
 void MainForm::Form_Load() {
@@ -651,6 +667,8 @@ void MainForm::Form_Load() {
     // what went wrong once, before working with defaults in its place.
     for (const SettingsProblem problem : environment_.settings.problemsToTell())
         environment_.dialogs.showSettingsProblem(problem, environment_.settings.location());
+    // What the load wrote (the totals in the stored language) is no step to undo.
+    history_->forget();
 }
 
 void MainForm::setOuterSize(int widthTwips, int heightTwips) {
@@ -741,60 +759,10 @@ void MainForm::Form_Unload() {
     writeSetting(environment_.settings, SettingsKey::YPol, QString::number(twips_.fromPixels(x())));
 }
 
-WorksheetState MainForm::captureState() const {
-    WorksheetState state;
-    for (int i = 0; i < model::Worksheet::rowCount; ++i)
-        state.rows[static_cast<std::size_t>(i)] = sheet_.row(i);
-    state.employeeName = sheet_.employeeName();
-    state.calendarTotal = sheet_.calendarTotal();
-    state.preferentialTotal = sheet_.preferentialTotal();
-    const model::Options o = options();
-    state.inputMode = o.inputMode;
-    for (const QWidget* control : totalsGroup_)
-        state.totalsShown.push_back(!control->isHidden());
-    state.caption = windowTitle();
-    state.language = o.language;
-    return state;
-}
-
-// The rows are written as a row command writes them, each calculated once
-// its texts are in place, so only a truly reversed period shows its box.
-// Then come the texts no calculation gives back: the typed intervals and
-// totals never shown, summed again instead when the language has changed.
-void MainForm::restoreState(const WorksheetState& state) {
+void MainForm::keepingFocus(const std::function<void()>& step) {
     QWidget* focused = QApplication::focusWidget();
-    if (state.inputMode != options().inputMode)
-        inputModes_->showMode(state.inputMode);
-    std::vector<model::RowWrite> writes;
-    for (int i = 0; i < model::Worksheet::rowCount; ++i)
-        writes.push_back({i, state.rows[static_cast<std::size_t>(i)]});
-    behaviour_->writeRows(writes);
-    sheet_.setText(Field::EmployeeName, state.employeeName);
-    const bool intervalEntry = state.inputMode == model::InputMode::Interval;
-    const bool sameLanguage = state.language == options().language;
-    if (intervalEntry) {
-        for (int i = 0; i < model::Worksheet::rowCount; ++i) {
-            const model::PeriodRow& row = state.rows[static_cast<std::size_t>(i)];
-            sheet_.setText(Field::CalendarResult, i, row.calendarResult);
-            sheet_.setText(Field::PreferentialResult, i, row.preferentialResult);
-        }
-    }
-    const auto wasShown = [&](Panel total) {
-        const auto at = std::find(totalsGroup_.begin(), totalsGroup_.end(), controls_.panel(total));
-        return state.totalsShown.at(static_cast<std::size_t>(at - totalsGroup_.begin()));
-    };
-    if (!sameLanguage)
-        behaviour_->calculation().refreshTotals();
-    if (sameLanguage && (intervalEntry || !wasShown(Panel::CalendarTotal)))
-        sheet_.setText(Field::CalendarTotal, state.calendarTotal);
-    if (sameLanguage && (intervalEntry || !wasShown(Panel::PreferentialTotal)))
-        sheet_.setText(Field::PreferentialTotal, state.preferentialTotal);
-    for (std::size_t k = 0; k < totalsGroup_.size(); ++k)
-        totalsGroup_[k]->setVisible(state.totalsShown.at(k));
-    behaviour_->refreshNoteMarkers();
-    if (sameLanguage)
-        setWindowTitle(state.caption);
-    if (focused && focused != QApplication::focusWidget())
+    step();
+    if (focused && focused != QApplication::focusWidget() && focused->isVisible())
         focused->setFocus(Qt::OtherFocusReason);
 }
 
@@ -846,6 +814,10 @@ void MainForm::Exit1_Click() {
 }
 
 void MainForm::Label5_Click(int row) {
+    history_->record([this, row] { editNote(row); });
+}
+
+void MainForm::editNote(int row) {
     std::optional<model::Text> note =
         environment_.dialogs.editNote(this, row, sheet_.row(row).note, options().language);
     if (note)
@@ -909,7 +881,7 @@ void MainForm::CopyTable_Click() {
 void MainForm::pastePeriods(const QString& text) {
     if (options().inputMode != model::InputMode::Period)
         return;
-    history_.record([this, &text] { periodPaste_->paste(text.toStdU16String()); });
+    history_->record([this, &text] { periodPaste_->paste(text.toStdU16String()); });
     recovery_->stepEnded();
 }
 
@@ -936,15 +908,17 @@ void MainForm::fillRecentMenu() {
 }
 
 void MainForm::openRecentFile(const QString& path) {
-    history_.record([this, &path] {
+    history_->record([this, &path] {
         if (fileCommands_->openChosen(path))
             unsavedChanges_->markSaved();
     });
 }
 
+// The file named at start-up is where the work begins: nothing before it to undo.
 void MainForm::openNamedFile(const QString& path) {
     if (fileCommands_->openChosen(path))
         unsavedChanges_->markSaved();
+    history_->forget();
 }
 
 } // namespace ui

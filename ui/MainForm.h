@@ -11,13 +11,13 @@
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "WindowGeometry.h"
-#include "WorksheetHistory.h"
 #include "files/FileCommands.h"
 #include "model/Worksheet.h"
 #include "worksheet/FieldBehaviour.h"
 #include "worksheet/InputModes.h"
 #include "worksheet/PeriodPaste.h"
 #include "worksheet/RowCommands.h"
+#include "worksheet/UndoHistory.h"
 #include "worksheet/UnsavedChanges.h"
 #include "worksheet/View.h"
 
@@ -59,6 +59,7 @@ public:
 
     model::Worksheet& sheet() { return sheet_; }
     worksheet::FieldBehaviour& behaviour() { return *behaviour_; }
+    const worksheet::UndoHistory& history() const { return *history_; }
     // Opens a file named on the command line as the open command would.
     void openNamedFile(const QString& path);
     // Keeps a copy of unsaved work in folder from now on; without it, none.
@@ -89,11 +90,12 @@ private:
     void showEntryMarks(int row, const calc::RowEntryMarks& marks) override;
     void showFirstMarkedRow(std::optional<int> row) override;
     model::Text today() const override;
-    void setTotalsGroupVisible(bool visible) override;
+    void showTotals(const worksheet::TotalsShown& shown) override;
     void setPeriodEntryShown(bool shown) override;
     void setFileCommandsEnabled(bool enabled) override;
     void markInputMode(model::InputMode mode) override;
     void setCaption(const model::Text& caption) override;
+    model::Text caption() const override;
 
     // WindowGeometry
     void setOuterSize(int widthTwips, int heightTwips) override;
@@ -127,8 +129,9 @@ private:
     files::RecoveryContent copyForRecovery() const;
     void restoreRecovered(const files::RecoveryContent& content);
     void showRecoveryProblem(std::optional<files::FileProblem> problem);
-    WorksheetState captureState() const;
-    void restoreState(const WorksheetState& state);
+    // Undo or redo, the focus kept where it was when the step put back
+    // shows the field again.
+    void keepingFocus(const std::function<void()>& step);
     void showOverlapMarks(bool languageChanged);
     void showEnterpriseTypeTexts(model::EnterpriseType type);
 
@@ -147,6 +150,7 @@ private:
     void fillRecentMenu();
     void refreshRecentMenuEnabled();
     void openRecentFile(const QString& path);
+    void editNote(int row);
     void markOverlap(int row, std::optional<int> otherRow);
 
     Environment environment_;
@@ -164,10 +168,7 @@ private:
     std::unique_ptr<RecoveryKeeper> recovery_;
     std::optional<files::FileProblem> recoveryProblem_;
     PrintCommand printCommand_{this, environment_.dialogs};
-    WorksheetHistory history_{
-        [this] { return captureState(); },
-        [this](const WorksheetState& state) { restoreState(state); },
-        [this](bool offered) { controls_.menuItem("Redo")->setEnabled(offered); }};
+    std::unique_ptr<worksheet::UndoHistory> history_;
     bool mirroring_ = false;
     bool unloaded_ = false;
     std::unique_ptr<OptionMarks> optionMarks_;

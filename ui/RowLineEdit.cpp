@@ -1,5 +1,7 @@
 #include "RowLineEdit.h"
 
+#include "FocusMove.h"
+
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -8,15 +10,6 @@
 #include <QPainter>
 
 namespace ui {
-
-namespace {
-
-bool isMoveInsideWindow(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-           reason != Qt::MenuBarFocusReason;
-}
-
-} // namespace
 
 void RowLineEdit::showText(const QString& text) {
     const QValidator* rule = validator();

@@ -23,6 +23,8 @@ FieldBehaviour::FieldBehaviour(model::Worksheet& sheet, View& view) : sheet_(she
 }
 
 void FieldBehaviour::textChanged(Field field, int row) {
+    if (puttingBack_)
+        return;
     const model::Text& text = sheet_.text(field, row);
     switch (field) {
     case Field::StartDate:
@@ -57,14 +59,19 @@ void FieldBehaviour::scanForShortcut(Field field, int row) {
 }
 
 void FieldBehaviour::focusGained(Field field, int row) {
-    currentRow_ = row;
+    if (model::isRowField(field))
+        currentRow_ = row;
     if (field == Field::StartDate)
         currentDateField_ = DateField::Start;
     else if (field == Field::EndDate)
         currentDateField_ = DateField::End;
+    if (onFieldEntered)
+        onFieldEntered(field, row);
 }
 
 void FieldBehaviour::focusLost(Field field, int row) {
+    if (puttingBack_)
+        return;
     switch (field) {
     case Field::StartDate:
     case Field::EndDate:
@@ -77,6 +84,26 @@ void FieldBehaviour::focusLost(Field field, int row) {
     default:
         break;
     }
+    if (onFieldLeft)
+        onFieldLeft(field, row);
+}
+
+void FieldBehaviour::putBack(const std::function<void()>& writes) {
+    puttingBack_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{puttingBack_};
+    writes();
+    calculation_.checkOverlaps();
+    refreshNoteMarkers();
+}
+
+void FieldBehaviour::showTotals(const TotalsShown& shown) {
+    if (shown == totalsShown_)
+        return;
+    totalsShown_ = shown;
+    view_.showTotals(shown);
 }
 
 void FieldBehaviour::writeRows(std::span<const model::RowWrite> writes, AfterWriting after) {

@@ -6,6 +6,7 @@
 #include "calc/Calculation.h"
 #include "model/Worksheet.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -27,8 +28,14 @@ class FieldBehaviour {
 public:
     FieldBehaviour(model::Worksheet& sheet, View& view);
 
+    // Any field of the worksheet, the name and the totals included; only
+    // the row fields have rules of their own.
     void focusGained(model::Field field, int row);
     void focusLost(model::Field field, int row);
+    // Told after the rules of a field's focus have run, including all they
+    // wrote: where one field's edit begins and ends.
+    std::function<void(model::Field, int row)> onFieldEntered;
+    std::function<void(model::Field, int row)> onFieldLeft;
 
     // Writes whole rows, the way a row command moves them, a file is opened or
     // a restore puts a worksheet back: each text goes through the change
@@ -43,6 +50,12 @@ public:
     void writeRows(std::span<const model::RowWrite> writes,
                    AfterWriting after = AfterWriting::CalculateEachRow);
 
+    // Writes texts exactly as given, as an undo puts a worksheet back: no
+    // change or focus-lost rule runs (no focus move, no shortcut, no
+    // calculation), then
+    // the overlap marks and note markers follow the rows.
+    void putBack(const std::function<void()>& writes);
+
     // Command3, TekData, Ctrl+D and the shortcut characters.
     void currentDateCommand();
     // Every row and both totals, then the note markers.
@@ -56,6 +69,9 @@ public:
     calc::Calculation& calculation() { return calculation_; }
     const EntryMarking& entryMarking() const { return entryMarking_; }
 
+    const TotalsShown& totalsShown() const { return totalsShown_; }
+    void showTotals(const TotalsShown& shown);
+
 private:
     void textChanged(model::Field field, int row);
     void scanForShortcut(model::Field field, int row);
@@ -65,10 +81,12 @@ private:
     // Watches the texts before the rules below do, so that a mark shows
     // before a focus move or a calculation's message box.
     EntryMarking entryMarking_{sheet_, view_};
-    ViewCalculationHost host_{view_};
+    ViewCalculationHost host_{view_, [this] { showTotals(TotalsShown::all()); }};
     calc::Calculation calculation_{sheet_, host_};
     std::optional<int> currentRow_;
     DateField currentDateField_ = DateField::None;
+    TotalsShown totalsShown_; // the window starts with every total hidden
+    bool puttingBack_ = false;
 };
 
 } // namespace worksheet

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "View.h"
-#include "calc/Calculation.h"
+#include "FieldBehaviour.h"
 
 namespace worksheet {
 
@@ -10,8 +9,8 @@ namespace worksheet {
 // whole work even when its mode is already in force.
 class InputModes {
 public:
-    InputModes(model::Worksheet& sheet, calc::Calculation& calculation, View& view)
-        : sheet_(sheet), calculation_(calculation), view_(view) {}
+    InputModes(model::Worksheet& sheet, FieldBehaviour& behaviour, View& view)
+        : sheet_(sheet), behaviour_(behaviour), view_(view) {}
 
     void SelInterval_Click();
     // Discards every typed value: each row is emptied and recalculated.
@@ -24,7 +23,7 @@ private:
     void enterPeriodEntry(bool discardTypedValues);
 
     model::Worksheet& sheet_;
-    calc::Calculation& calculation_;
+    FieldBehaviour& behaviour_;
     View& view_;
 };
 

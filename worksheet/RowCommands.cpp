@@ -57,7 +57,7 @@ void RowCommands::newWorksheet() {
     // calculates its emptied row.
     focusRowStart(0);
     // Only now: the recalculations of the emptied rows may have shown them.
-    view_.setTotalsGroupVisible(false);
+    behaviour_.showTotals({});
     behaviour_.refreshNoteMarkers();
     view_.setCaption(model::languageTexts(view_.options().language).title);
 }

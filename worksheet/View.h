@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Presentation.h"
 #include "calc/CalculationHost.h"
 #include "calc/EntryMarks.h"
 #include "model/Text.h"
@@ -32,17 +33,19 @@ public:
     virtual model::Text today() const = 0;
 
     // The totals beside the rows: their heading, both totals and their names.
-    virtual void setTotalsGroupVisible(bool visible) = 0;
+    virtual void showTotals(const TotalsShown& shown) = 0;
     // Period entry shows each row's dates, coefficient, calendar result and
-    // note marker, the column headings and the calendar total, and the
-    // preferential results are calculated. Interval entry hides all that and
-    // shows the preferential results, typed into, and their total.
+    // note marker and the column headings, and the preferential results are
+    // calculated. Interval entry hides all that and lets the preferential
+    // results be typed into. The totals follow through showTotals.
     virtual void setPeriodEntryShown(bool shown) = 0;
     // Calculate, save and open, which only period entry offers.
     virtual void setFileCommandsEnabled(bool enabled) = 0;
     // The check marks of the two input modes.
     virtual void markInputMode(model::InputMode mode) = 0;
     virtual void setCaption(const model::Text& caption) = 0;
+    // The caption as the window shows it.
+    virtual model::Text caption() const = 0;
 };
 
 } // namespace worksheet

@@ -3,6 +3,8 @@
 #include "View.h"
 #include "calc/CalculationHost.h"
 
+#include <functional>
+
 namespace worksheet {
 
 // The calculation's questions answered by the screen. Its totals are shown
@@ -10,18 +12,20 @@ namespace worksheet {
 // keeps its own total in view.
 class ViewCalculationHost final : public calc::CalculationHost {
 public:
-    explicit ViewCalculationHost(View& view) : view_(view) {}
+    ViewCalculationHost(View& view, std::function<void()> showAllTotals)
+        : view_(view), showAllTotals_(std::move(showAllTotals)) {}
 
     model::Options options() const override { return view_.options(); }
     void showPeriodError() override { view_.showPeriodError(); }
     void totalsRefreshed(const model::Options& options) override {
         if (options.inputMode == model::InputMode::Period)
-            view_.setTotalsGroupVisible(true);
+            showAllTotals_();
     }
     void showOverlaps(const calc::Overlaps& overlaps) override { view_.showOverlaps(overlaps); }
 
 private:
     View& view_;
+    std::function<void()> showAllTotals_;
 };
 
 } // namespace worksheet

@@ -24,7 +24,8 @@ module and hands it to the tests as harness.desktop:
             self.assertEqual(boxes, [])      # MessageBox: title, texts, buttons
 
 p.key("ctrl+o") presses keys, p.choose_file(path) answers the file dialog that
-is up, p.clipboard() reads the clipboard and p.offer_clipboard(data, self) fills it, p.checked("Настройки", "Язык", "Русский") reads a check mark, and
+is up, p.clipboard() reads the clipboard and p.offer_clipboard(data, self) fills it, p.checked("Настройки", "Язык", "Русский") reads a check mark (p.enabled
+whether an item can be chosen), and
 p.message_box() / p.assert_no_message_box() look for boxes. Register the module
 in tests/e2e/CMakeLists.txt: add_e2e_test(test_x), or add_e2e_test(test_x SCREEN
 640x480x24) for another screen. Every wait polls with a deadline and fails saying what it saw;
@@ -457,10 +458,17 @@ class Program:
 
     def checked(self, *path):
         """Whether the menu item at path carries a check mark (opens and closes the menus)."""
+        return self._menu_state(pyatspi.STATE_CHECKED, path)
+
+    def enabled(self, *path):
+        """Whether the menu item at path can be chosen (opens and closes the menus)."""
+        return self._menu_state(pyatspi.STATE_ENABLED, path)
+
+    def _menu_state(self, wanted, path):
         for caption in path[:-1]:
             self.click_accessible(self.control(caption, _menu_roles()))
         item = self.control(path[-1], _menu_roles())
-        state = item.getState().contains(pyatspi.STATE_CHECKED)
+        state = item.getState().contains(wanted)
         for _ in path[:-1]:
             self.key("Escape")
         wait_for(lambda: not _showing(item), "the menus to close")

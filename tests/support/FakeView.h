@@ -41,7 +41,8 @@ public:
     }
     model::Text today() const override { return todayText; }
     // The overlap check is the calculation's, tested on its own host.
-    void showOverlaps(const calc::Overlaps&) override {}
+    void showOverlaps(const calc::Overlaps& found) override { overlaps = found; }
+    calc::Overlaps overlaps;
     void showEntryMarks(int row, const calc::RowEntryMarks& marks) override {
         entryMarks[static_cast<std::size_t>(row)] = marks;
         ++entryMarksShown;
@@ -50,17 +51,24 @@ public:
     std::array<calc::RowEntryMarks, model::Worksheet::rowCount> entryMarks;
     int entryMarksShown = 0;
     std::optional<int> firstMarkedRow;
-    model::Text caption;
+    model::Text captionText;
 
-    void setTotalsGroupVisible(bool visible) override { totalsGroupVisible_ = visible; }
+    void showTotals(const worksheet::TotalsShown& shown) override { totals_ = shown; }
     void setPeriodEntryShown(bool shown) override { periodEntryShown_ = shown; }
     void setFileCommandsEnabled(bool enabled) override { fileCommandsEnabled_ = enabled; }
     void markInputMode(model::InputMode mode) override { current.inputMode = mode; }
-    void setCaption(const model::Text& text) override { caption = text; }
+    void setCaption(const model::Text& text) override { captionText = text; }
+    model::Text caption() const override { return captionText; }
 
     // What the behaviour last set; asking about a state it never set fails
     // the test, since no default can stand for a missing call.
-    bool totalsGroupVisible() const { return lastSet(totalsGroupVisible_, "totals group"); }
+    // Every part of the totals group in view.
+    bool totalsGroupVisible() const {
+        if (!totals_)
+            ADD_FAILURE() << "totals group was never set";
+        return totals_ == worksheet::TotalsShown::all();
+    }
+    const std::optional<worksheet::TotalsShown>& totals() const { return totals_; }
     bool periodEntryShown() const { return lastSet(periodEntryShown_, "period entry"); }
     bool fileCommandsEnabled() const { return lastSet(fileCommandsEnabled_, "file commands"); }
 
@@ -78,6 +86,13 @@ public:
                 continue;
             sheet_->setText(field, row, text + model::Text(key));
         }
+    }
+
+    // The focus goes out of the worksheet's fields (to a button, say).
+    void leaveField() {
+        if (focused)
+            behaviour_->focusLost(focused->first, focused->second);
+        focused.reset();
     }
 
     // Types over the whole text of the focused field: the first key replaces
@@ -98,7 +113,7 @@ private:
         return *state;
     }
 
-    std::optional<bool> totalsGroupVisible_;
+    std::optional<worksheet::TotalsShown> totals_;
     std::optional<bool> periodEntryShown_;
     std::optional<bool> fileCommandsEnabled_;
     model::Worksheet* sheet_ = nullptr;

@@ -146,6 +146,10 @@ TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
     QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(field(Field::Coefficient, 1)->text(), "1");
     EXPECT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Y"));
+    EXPECT_EQ(field(Field::Coefficient, 1)->text(), "12");
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(field(Field::Coefficient, 1)->text(), "1");
     QTest::keySequence(QApplication::focusWidget(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
     EXPECT_TRUE(field(Field::StartDate, 1)->text().isEmpty());
@@ -153,9 +157,10 @@ TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
     EXPECT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
 }
 
-// Typing after a command is a step of its own: undoing the command never
-// takes away what was typed since without a way back.
-TEST_F(UndoWindowTest, WhatWasTypedAfterACommandIsUndoneFirstAndNotLost) {
+// Each field typed after a command is a step of its own: undoing them one by
+// one comes back to the command, and undoing the command never takes away
+// what was typed since without a way back.
+TEST_F(UndoWindowTest, EachTypedFieldIsAStepAndNothingTypedIsLost) {
     typePeriod(0, "01.01.2000", "01.07.2000");
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
     form->controls().menuItem("AddStr")->trigger();
@@ -165,11 +170,15 @@ TEST_F(UndoWindowTest, WhatWasTypedAfterACommandIsUndoneFirstAndNotLost) {
     const Seen typed = seen();
 
     form->controls().menuItem("Undo")->trigger();
+    EXPECT_TRUE(field(Field::EndDate, 2)->text().isEmpty());
+    EXPECT_EQ(field(Field::StartDate, 2)->text(), "01.01.2005");
+    for (int step = 0; step < 3; ++step)
+        form->controls().menuItem("Undo")->trigger();
     EXPECT_EQ(seen(), inserted);
     form->controls().menuItem("Undo")->trigger();
     EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
-    form->controls().menuItem("Redo")->trigger();
-    form->controls().menuItem("Redo")->trigger();
+    for (int step = 0; step < 5; ++step)
+        QTest::keySequence(form.get(), QKeySequence("Ctrl+Y"));
     EXPECT_EQ(seen(), typed);
 
     // Typing after an undo ends the way forward, as in any editor, and Redo
@@ -179,11 +188,33 @@ TEST_F(UndoWindowTest, WhatWasTypedAfterACommandIsUndoneFirstAndNotLost) {
     form->controls().menuItem("Raschet")->trigger();
     field(Field::StartDate, 3)->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(redo->isEnabled());
-    typePeriod(5, "01.01.2010", "01.01.2011");
+    type(Field::StartDate, 5, "0");
     EXPECT_FALSE(redo->isEnabled());
+    QTest::keyClicks(QApplication::focusWidget(), "1.01.2010");
     QTest::keySequence(form.get(), QKeySequence("Ctrl+Shift+Z"));
     EXPECT_EQ(field(Field::StartDate, 5)->text(), "01.01.2010");
-    EXPECT_TRUE(field(Field::StartDate, 2)->text().isEmpty());
+    EXPECT_TRUE(field(Field::EndDate, 2)->text().isEmpty());
+}
+
+// Before any command: typing alone offers Undo, and the name is a field too.
+TEST_F(UndoWindowTest, TypingAloneIsUndone) {
+    QAction* undo = form->controls().menuItem("Undo");
+    EXPECT_FALSE(undo->isEnabled());
+    type(Field::StartDate, 0, "01.0");
+    EXPECT_TRUE(undo->isEnabled());
+    QTest::keyClicks(QApplication::focusWidget(), "1.2000");
+    QPlainTextEdit* name = form->controls().textBox(Field::EmployeeName);
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(name, "Ivanov");
+    field(Field::StartDate, 3)->setFocus(Qt::MouseFocusReason);
+
+    undo->trigger();
+    EXPECT_TRUE(name->toPlainText().isEmpty());
+    EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
+    undo->trigger();
+    EXPECT_TRUE(field(Field::StartDate, 0)->text().isEmpty());
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(form->isWindowModified());
 }
 
 TEST_F(UndoWindowTest, UndoingToTheSavedWorksheetClearsTheMark) {

@@ -158,13 +158,12 @@ TEST_F(FieldBehaviourTest, NoteMarkersFollowTheNotesOnARefreshAndAFullRecalculat
 // The calculation writes the totals in either mode; only period entry shows
 // them as a group, interval entry keeps its own total in view.
 TEST_F(FieldBehaviourTest, WrittenTotalsShowTheTotalsGroupInPeriodEntryOnly) {
-    view.setTotalsGroupVisible(false); // as the window starts
     view.current.inputMode = model::InputMode::Interval;
     view.setFocus(Field::PreferentialResult, 0);
     view.typeKeys(u"05-00-00");
     view.setFocus(Field::PreferentialResult, 1);
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "05 лет           00 месяцев  00 дней");
-    EXPECT_FALSE(view.totalsGroupVisible());
+    EXPECT_EQ(behaviour.totalsShown(), worksheet::TotalsShown{});
 
     view.current.inputMode = model::InputMode::Period;
     view.setFocus(Field::StartDate, 2);

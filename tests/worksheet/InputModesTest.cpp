@@ -16,7 +16,7 @@ protected:
         view.typeKeys(text);
     }
 
-    worksheet::InputModes modes{sheet, behaviour.calculation(), view};
+    worksheet::InputModes modes{sheet, behaviour, view};
 };
 
 TEST_F(InputModesTest, IntervalEntryHidesThePeriodFieldsAndDisablesTheFileCommands) {
@@ -27,14 +27,13 @@ TEST_F(InputModesTest, IntervalEntryHidesThePeriodFieldsAndDisablesTheFileComman
 }
 
 TEST_F(InputModesTest, TypedIntervalsAddUpWhenTheFieldIsLeft) {
-    view.setTotalsGroupVisible(false); // as the window starts
     modes.SelInterval_Click();
     typeResult(0, u"05-00-00");
     typeResult(1, u"03-06-20");
     typeResult(2, u"12-5-7");
     view.setFocus(Field::PreferentialResult, 3);
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "20 лет           11 месяцев  20 дней");
-    EXPECT_FALSE(view.totalsGroupVisible());
+    EXPECT_EQ(view.totals(), (worksheet::TotalsShown{false, false, true}));
 }
 
 TEST_F(InputModesTest, BackToPeriodEntryDiscardsTypedValuesAndRecalculates) {

@@ -159,7 +159,7 @@ TEST_F(RowCommandsTest, NewWorksheetEmptiesEverythingAndHidesTheTotals) {
     }
     EXPECT_TRUE(sheet.employeeName().empty());
     EXPECT_FALSE(view.totalsGroupVisible());
-    EXPECT_EQ(utf8(view.caption), "Тарвелин");
+    EXPECT_EQ(utf8(view.captionText), "Тарвелин");
     EXPECT_TRUE(focusIs(Field::StartDate, 0));
 }
 
