@@ -73,12 +73,30 @@ void Calculation::calculateCalendarIn(Pass& pass, int row) {
     const model::PeriodRow& r = sheet_.row(row);
     if (isHeld(row) || !model::hasCompleteDates(r))
         return;
-    model::YmdDuration length = calendarLength(model::dateFields(r.startDate),
-                                               model::dateFields(r.endDate), pass.options.dayout);
-    if (length.years < 0)
+    const KeptPeriod& kept = period(row, pass.options.dayout);
+    if (kept.calendar.years < 0)
         host_.showPeriodError();
-    sheet_.setText(Field::CalendarResult, row, model::formatDuration(length));
+    sheet_.setText(Field::CalendarResult, row, kept.calendarText);
     pass.calendarTotalDue = true;
+}
+
+const Calculation::KeptPeriod& Calculation::period(int row, bool dayout) {
+    const model::PeriodRow& r = sheet_.row(row);
+    KeptPeriod& kept = periods_.at(static_cast<std::size_t>(row));
+    if (kept.startDate != r.startDate || kept.endDate != r.endDate)
+        kept = {r.startDate,
+                r.endDate,
+                model::dateFields(r.startDate),
+                model::dateFields(r.endDate),
+                std::nullopt,
+                {},
+                {}};
+    if (kept.dayout != dayout) {
+        kept.dayout = dayout;
+        kept.calendar = calendarLength(kept.start, kept.end, dayout);
+        kept.calendarText = model::formatDuration(kept.calendar);
+    }
+    return kept;
 }
 
 void Calculation::calculateRowIn(Pass& pass, int row) {
@@ -97,11 +115,10 @@ void Calculation::calculateRowIn(Pass& pass, int row) {
 
     calculateCalendarIn(pass, row);
 
-    const model::PeriodRow& r = sheet_.row(row);
+    const KeptPeriod& kept = period(row, pass.options.dayout);
     const Method method = methodFor(k);
     model::YmdDuration length =
-        preferentialLength(method, k, model::dateFields(r.startDate), model::dateFields(r.endDate),
-                           pass.options.dayout);
+        preferentialLength(method, k, kept.start, kept.end, pass.options.dayout);
     if (reportsReversedPeriod(method) && length.years < 0)
         host_.showPeriodError();
     if (pass.options.kof05 && k == model::Number(1, 2))

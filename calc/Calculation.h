@@ -2,7 +2,9 @@
 
 #include "CalculationHost.h"
 #include "Totals.h"
+#include "model/DateText.h"
 #include "model/Worksheet.h"
+#include "model/YmdDuration.h"
 
 #include <array>
 #include <functional>
@@ -59,11 +61,27 @@ private:
 
     bool isHeld(int row) const { return holds_.at(static_cast<std::size_t>(row)) > 0; }
 
+    // A row's dates as last read, with the calendar length and its text
+    // under one dayout: read again only when a date text or dayout changed,
+    // since the pass and the row calculation both ask for them.
+    struct KeptPeriod {
+        model::Text startDate;
+        model::Text endDate;
+        model::DateFields start;
+        model::DateFields end;
+        std::optional<bool> dayout;
+        model::YmdDuration calendar;
+        model::Text calendarText;
+    };
+    // For a row whose dates are complete.
+    const KeptPeriod& period(int row, bool dayout);
+
     model::Worksheet& sheet_;
     CalculationHost& host_;
     std::array<int, model::Worksheet::rowCount> holds_{};
     std::optional<Pass> pass_;
     OverlapCheck overlaps_;
+    std::array<KeptPeriod, model::Worksheet::rowCount> periods_;
     KeptSum calendarResults_{model::Field::CalendarResult};
     KeptSum preferentialResults_{model::Field::PreferentialResult};
 };

@@ -2,6 +2,7 @@
 #include "support/CalcFixture.h"
 #include "support/Utf8.h"
 
+#include <array>
 #include <random>
 
 using model::Field;
@@ -97,6 +98,41 @@ TEST_F(RecalculationTest, ReadsTheOptionsOnceAndSumsEachTotalOnceFromTheFinalRes
         ASSERT_EQ(sheet.preferentialTotal(),
                   calc::totalText(calc::sumResults(sheet, Field::PreferentialResult),
                                   host.current.language));
+    }
+}
+
+// The calculation keeps what it read of the dates, the result texts and the
+// periods between calls: after any run of edits, option switches and row
+// calculations, its pass must leave what a fresh calculation's pass leaves.
+TEST_F(RecalculationTest, WhatTheCalculationKeepsNeverShowsInItsResults) {
+    const char16_t* const coefficients[] = {u"1", u"2", u"1.5", u"0.5", u"1.25", u"-1"};
+    const char16_t* const dates[] = {u"01.09.1990", u"17.03.2004", u"15.03.2000", u"14.03.2000",
+                                     u"31.12.1999", u".5.01.2000", u"01.0",       u""};
+    std::mt19937 random(26);
+    for (int step = 0; step < 600; ++step) {
+        const int row = static_cast<int>(random() % 4);
+        const Field field =
+            std::array{Field::StartDate, Field::EndDate, Field::Coefficient}[random() % 3];
+        sheet.setText(field, row,
+                      field == Field::Coefficient ? coefficients[random() % std::size(coefficients)]
+                                                  : dates[random() % std::size(dates)]);
+        host.current.dayout = random() % 4 == 0;
+        host.current.kof05 = random() % 3 == 0;
+        calculation.calculateRow(row);
+        if (step % 5 != 0)
+            continue;
+        calculation.recalculateAll();
+        WiredCalculation fresh;
+        fresh.host.current = host.current;
+        for (int i = 0; i < 4; ++i)
+            for (Field f : {Field::StartDate, Field::EndDate, Field::Coefficient})
+                fresh.sheet.setText(f, i, sheet.text(f, i));
+        fresh.calculation.recalculateAll();
+        for (int i = 0; i < model::Worksheet::rowCount; ++i)
+            ASSERT_EQ(sheet.row(i), fresh.sheet.row(i)) << "step " << step << " row " << i;
+        ASSERT_EQ(sheet.calendarTotal(), fresh.sheet.calendarTotal()) << "step " << step;
+        ASSERT_EQ(sheet.preferentialTotal(), fresh.sheet.preferentialTotal()) << "step " << step;
+        ASSERT_EQ(host.overlaps, fresh.host.overlaps) << "step " << step;
     }
 }
 
