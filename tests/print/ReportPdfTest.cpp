@@ -110,6 +110,39 @@ TEST_F(ReportPdfTest, PeriodLayoutPrintsNameHeadingsRowsWithWrappedNoteAndTotals
     EXPECT_EQ(at[9], at[8] + 1);
 }
 
+// Long values in every field, both layouts, both languages: no printed word
+// runs into another. Words that share a line only touch at most.
+TEST_F(ReportPdfTest, NoTwoPrintedTextsOverlap) {
+    set(Field::EmployeeName, 0, u"Костянтиненко-Верхньодніпровська Олександра Володимирівна");
+    for (int row = 0; row < 3; ++row) {
+        set(Field::StartDate, row, u"01.01.2000");
+        set(Field::EndDate, row, u"31.12.2029");
+        set(Field::Coefficient, row, u"1.75");
+        set(Field::CalendarResult, row, u"29-11-30");
+        set(Field::PreferentialResult, row, u"999-11-29");
+        set(Field::Note, row, u"ШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШ");
+    }
+    set(Field::CalendarTotal, 0, u"99 рокiв         11 мiсяцiв  29 днів");
+    set(Field::PreferentialTotal, 0, u"999 рокiв         11 мiсяцiв  29 днів");
+    for (InputMode mode : {InputMode::Period, InputMode::Interval}) {
+        for (UiLanguage language : {UiLanguage::Russian, UiLanguage::Ukrainian}) {
+            const std::vector<PdfWord> words = pdfWords(render(mode, language));
+            ASSERT_GT(words.size(), 10u);
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                for (std::size_t j = i + 1; j < words.size(); ++j) {
+                    const PdfWord& a = words[i];
+                    const PdfWord& b = words[j];
+                    const QRectF common = a.box.intersected(b.box);
+                    EXPECT_FALSE(a.page == b.page && common.width() > 0.5 && common.height() > 0.5)
+                        << (mode == InputMode::Period ? "period" : "interval") << " "
+                        << (language == UiLanguage::Russian ? "Russian" : "Ukrainian") << ": "
+                        << a.text.toStdString() << " runs into " << b.text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ReportPdfTest, RulesAreCutAtTheRightEdgeNotCarriedOver) {
     const QString text = pdfLayoutText(render(InputMode::Period, UiLanguage::Russian));
     const qsizetype run = longestHyphenRun(text);

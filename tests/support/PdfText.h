@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Reads a PDF back through poppler-utils.
 
@@ -19,6 +22,33 @@ inline QString popplerOutput(const QString& tool, const QStringList& arguments) 
 inline QString pdfLayoutText(const QString& pdf) {
     return popplerOutput(QStringLiteral("pdftotext"),
                          {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// Where poppler finds each word: page by page, in points from the top left.
+struct PdfWord {
+    int page;
+    QRectF box;
+    QString text;
+};
+
+inline std::vector<PdfWord> pdfWords(const QString& pdf) {
+    std::vector<PdfWord> words;
+    const QString html = popplerOutput(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</word>)re"));
+    int page = 0;
+    for (const QString& line : html.split(u'\n')) {
+        if (line.contains(QStringLiteral("<page ")))
+            ++page;
+        const QRegularExpressionMatch m = word.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.push_back({page, QRectF(topLeft, bottomRight), m.captured(5)});
+    }
+    return words;
 }
 
 // The value of one line of pdfinfo, such as "Pages" or "Page size".
