@@ -1,3 +1,4 @@
+#include "ChosenLocaleFiles.h"
 #include "FileMessages.h"
 #include "LanguageText.h"
 #include "QtDialogs.h"
@@ -44,10 +45,15 @@ std::optional<QString> QtDialogs::remember(const QString& path) {
 // the last file went, else in the user's documents, never in the folder the
 // program happened to be started from.
 std::optional<QString> QtDialogs::chooseSavePath(const QString& fileName) {
-    QString selected = pzmFilter;
-    return remember(QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), {}, fileName.isEmpty() ? startFolder() : fileName, filters,
-        &selected, QFileDialog::DontConfirmOverwrite));
+    QFileDialog dialog(QApplication::activeWindow(), {},
+                       fileName.isEmpty() ? startFolder() : fileName, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectNameFilter(pzmFilter);
+    showFilesInTheChosenLocale(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return remember(dialog.selectedFiles().value(0));
 }
 
 // The dialog itself refuses a name that does not exist, so it adds the
@@ -59,6 +65,7 @@ std::optional<QString> QtDialogs::chooseOpenPath(const QString& fileName) {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectNameFilter(pzmFilter);
     dialog.setDefaultSuffix(QStringLiteral("pzm"));
+    showFilesInTheChosenLocale(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return remember(dialog.selectedFiles().value(0));

@@ -1,3 +1,4 @@
+#include "ChosenLocaleFiles.h"
 #include "LanguageText.h"
 #include "QtDialogs.h"
 #include "ReportPreview.h"
@@ -30,6 +31,7 @@ std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent, const QString& 
                        pdfFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    showFilesInTheChosenLocale(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return remember(dialog.selectedFiles().constFirst());

@@ -2,6 +2,7 @@
 path works: Tab order, notes, Qt's texts in the interface language on a
 machine whose locale is C."""
 
+import datetime
 import unittest
 
 import harness
@@ -140,6 +141,26 @@ class NoteByKeyboard(harness.ProgramTest):
 
 class QtTextsInUkrainian(harness.ProgramTest):
     program_env = {"LANG": "C", "LC_ALL": "C"}
+
+    def cells(self, window):
+        return [n.name for n in harness._walk(window)
+                if n.getRole() == harness.pyatspi.ROLE_TABLE_CELL and n.name]
+
+    def test_the_file_dialog_writes_dates_as_the_chosen_language_does(self):
+        p = self.program
+        # Day and month as both languages write them; the year is short in Ukrainian.
+        today = datetime.date.today().strftime("%d.%m.")
+        for language, caption in (("Русский", "Тарвелон"), ("Украинский", "Тарвелин")):
+            if language == "Украинский":
+                p.menu("Настройки", "Язык", language)
+                harness.wait_for(lambda: p.title() == caption, f"the caption {caption!r}")
+            p.key("ctrl+o")
+            dialog = p.wait_file_dialog()
+            cells = harness.wait_for(lambda: [c for c in self.cells(dialog) if "2" in c],
+                                     "the dialog's dates")
+            self.assertTrue(any(today in cell for cell in cells), f"{language}: {cells}")
+            p.key("Escape")
+            harness.wait_for(lambda: not p._is_open(dialog), "the file dialog to close")
 
     def buttons(self, window):
         return {n.name for n in harness._walk(window)
