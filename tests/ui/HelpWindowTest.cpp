@@ -2,10 +2,12 @@
 
 #include "BuildInfo.h"
 #include "support/WindowFixture.h"
+#include "ui/Composition.h"
 #include "ui/HelpText.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +62,23 @@ TEST_F(HelpWindowTest, TextHasTheSectionsInOrderInCarriageReturnLines) {
     EXPECT_EQ(text.count(u'\n'), text.count(QStringLiteral("\r\n")));
     EXPECT_GT(text.size(), 6000);
     EXPECT_TRUE(text.contains(QStringLiteral("Версия " BUILD_VERSION " - ")));
+}
+
+// The clerk finds each shortcut beside the menu item it belongs to.
+TEST_F(HelpWindowTest, EveryMenuItemWithAShortcutIsMentionedWithIt) {
+    const QStringList lines = ui::helpText().split(QStringLiteral("\r\n"));
+    for (const ui::MenuEntry& entry : ui::menuTree()) {
+        if (!entry.shortcut)
+            continue;
+        const QString caption = QString::fromUtf16(entry.caption).remove(u'&');
+        const QString shortcut = QString::fromLatin1(entry.shortcut);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const QString& line) {
+                                    return line.contains(u'"' + caption + u'"') &&
+                                           line.contains(shortcut);
+                                }))
+            << caption.toStdString() << " " << entry.shortcut;
+    }
 }
 
 TEST_F(HelpWindowTest, TextIsReadOnlyAndShownWhole) {
