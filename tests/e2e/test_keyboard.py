@@ -83,60 +83,57 @@ class NoteByKeyboard(harness.ProgramTest):
                           if w.name.startswith("Примечание, строка")), None),
             "the note editor")
 
-    def test_note_opened_written_and_stored_with_keys_only(self):
+    def open_from_the_coefficient(self, row):
+        """Tabs from row's coefficient to its note marker and opens the editor with Enter."""
         p = self.program
-        p.click(row_field("coefficient", 2))
+        p.click(row_field("coefficient", row))
         p.key("Tab")
-        wait_focus(p, marker(2))
+        wait_focus(p, marker(row))
         p.key("Return")
-        editor = self.editor()
-        self.assertEqual(editor.name, "Примечание, строка 2")
-        p.type("Zavod")
-        p.key("Return")
-        p.type("inzhener")
-        p.key("Tab")  # out of the text, onto "Ввести"
-        p.key("space")
-        harness.wait_for(lambda: not p._is_open(editor), "the editor to close")
-        wait_focus(p, marker(2, has_text=True))
+        return self.editor()
 
-        p.key("space")
-        editor = self.editor()
+    def type_two_lines(self):
+        self.program.type("Zavod")
+        self.program.key("Return")
+        self.program.type("inzhener")
+
+    def shown_lines(self, editor):
         text = next(n for n in harness._walk(editor)
                     if n.getRole() == harness.pyatspi.ROLE_TEXT)
-        shown = text.queryText().getText(0, -1)
-        self.assertEqual(shown.splitlines(), ["Zavod", "inzhener"])
-        p.key("Escape")
-        harness.wait_for(lambda: not p._is_open(editor), "the editor to close")
-        wait_focus(p, marker(2, has_text=True))
+        return text.queryText().getText(0, -1).splitlines()
 
+    def close(self, editor, keys, what, row):
+        self.program.key(*keys)
+        harness.wait_for(lambda: not self.program._is_open(editor), what)
+        wait_focus(self.program, marker(row, has_text=True))
+
+    def test_note_opened_written_and_stored_with_keys_only(self):
+        p = self.program
+        editor = self.open_from_the_coefficient(2)
+        self.assertEqual(editor.name, "Примечание, строка 2")
+        self.type_two_lines()
+        # Out of the text, onto "Ввести".
+        self.close(editor, ("Tab", "space"), "the editor to close", 2)
+
+        p.key("space")
+        editor = self.editor()
+        self.assertEqual(self.shown_lines(editor), ["Zavod", "inzhener"])
+        self.close(editor, ("Escape",), "the editor to close", 2)
 
     def test_enter_presses_the_focused_button_and_breaks_the_line_in_the_text(self):
         p = self.program
-        p.click(row_field("coefficient", 3))
-        p.key("Tab")
-        wait_focus(p, marker(3))
-        p.key("Return")
-        editor = self.editor()
-        p.type("Zavod")
-        p.key("Return")
-        p.type("inzhener")
-        p.key("Tab", "Return")  # "Ввести"
-        harness.wait_for(lambda: not p._is_open(editor), "Enter on the store button to close")
-        wait_focus(p, marker(3, has_text=True))
+        editor = self.open_from_the_coefficient(3)
+        self.type_two_lines()
+        self.close(editor, ("Tab", "Return"), "Enter on the store button to close", 3)
 
         p.key("Return")
         editor = self.editor()
         p.type("lost")
-        p.key("Tab", "Tab", "Return")  # the cancel button
-        harness.wait_for(lambda: not p._is_open(editor), "Enter on the cancel button to close")
-        wait_focus(p, marker(3, has_text=True))
+        self.close(editor, ("Tab", "Tab", "Return"), "Enter on the cancel button to close", 3)
         p.key("Return")
         editor = self.editor()
-        text = next(n for n in harness._walk(editor)
-                    if n.getRole() == harness.pyatspi.ROLE_TEXT)
-        self.assertEqual(text.queryText().getText(0, -1).splitlines(), ["Zavod", "inzhener"])
-        p.key("Escape")
-        harness.wait_for(lambda: not p._is_open(editor), "the editor to close")
+        self.assertEqual(self.shown_lines(editor), ["Zavod", "inzhener"])
+        self.close(editor, ("Escape",), "the editor to close", 3)
 
 
 class QtTextsInUkrainian(harness.ProgramTest):
