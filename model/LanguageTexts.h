@@ -116,6 +116,16 @@ struct LanguageTexts {
     const char16_t* dontRestoreButton;
     const char16_t* recoveryBroken;      // %1: where the damaged copy was kept
     const char16_t* recoveryCannotWrite; // %1: the reason
+    // Asked in interval entry, where no file can hold the typed intervals,
+    // before the window closes or a new worksheet replaces them.
+    const char16_t* intervalsNotSavedClose;
+    const char16_t* intervalsNotSavedNew;
+    const char16_t* closeButton;
+    const char16_t* startNewButton;
+    const char16_t* staleResults; // the panel line while an option switch left results behind
+    const char16_t* recalculateBeforePrint;
+    const char16_t* yesButton;
+    const char16_t* noButton;
     ReportTexts report;
 };
 
@@ -205,6 +215,14 @@ inline constexpr LanguageTexts russianTexts{
     .recoveryBroken = u"Копия несохраненного расчета повреждена, ее нельзя восстановить. "
                       u"Она сохранена как %1.",
     .recoveryCannotWrite = u"Не удается сохранить копию для восстановления: %1",
+    .intervalsNotSavedClose = u"Интервалы не сохраняются в файл. Закрыть без сохранения?",
+    .intervalsNotSavedNew = u"Интервалы не сохраняются в файл. Начать новый расчет без сохранения?",
+    .closeButton = u"Закрыть",
+    .startNewButton = u"Начать",
+    .staleResults = u"Результаты не пересчитаны после смены настроек",
+    .recalculateBeforePrint = u"Пересчитать перед печатью?",
+    .yesButton = u"Да",
+    .noButton = u"Нет",
     .report =
         {
             .startHeading = u"Начало периода",
@@ -311,6 +329,15 @@ inline constexpr LanguageTexts ukrainianTexts{
     .recoveryBroken = u"Копію незбереженого розрахунку пошкоджено, її не можна відновити. "
                       u"Її збережено як %1.",
     .recoveryCannotWrite = u"Не вдається зберегти копію для відновлення: %1",
+    .intervalsNotSavedClose = u"Інтервали не зберігаються у файл. Закрити без збереження?",
+    .intervalsNotSavedNew =
+        u"Інтервали не зберігаються у файл. Почати новий розрахунок без збереження?",
+    .closeButton = u"Закрити",
+    .startNewButton = u"Почати",
+    .staleResults = u"Результати не перераховано після зміни налаштувань",
+    .recalculateBeforePrint = u"Перерахувати перед друком?",
+    .yesButton = u"Так",
+    .noButton = u"Ні",
     // The report keeps the Latin i throughout; only "днів" has the Cyrillic
     // \u0456, and "складає" ends in the Cyrillic \u0454. The interval heading is
     // the Russian word.

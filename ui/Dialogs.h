@@ -50,8 +50,20 @@ public:
                                 model::UiLanguage language) = 0;
 
     enum class UnsavedAnswer { Save, Discard, Cancel };
-    // "Сохранить изменения?" when the window closes with unsaved changes.
+    // "Сохранить изменения?" when the window closes, or a new worksheet or an
+    // opened file would replace the worksheet, with unsaved changes.
     virtual UnsavedAnswer askSaveChanges(QWidget* parent, model::UiLanguage language) = 0;
+
+    // What would throw the typed intervals away; interval entry offers no save.
+    enum class LeavingIntervals { Close, NewWorksheet };
+    // "Интервалы не сохраняются в файл. ..." with the verb and Cancel; true
+    // when the clerk goes on without them.
+    virtual bool askLeaveIntervals(QWidget* parent, model::UiLanguage language,
+                                   LeavingIntervals leaving) = 0;
+
+    enum class PrintAnswer { Recalculate, AsShown, Cancel };
+    // "Пересчитать перед печатью?" while the results do not follow the options.
+    virtual PrintAnswer askRecalculateBeforePrint(QWidget* parent, model::UiLanguage language) = 0;
 
     enum class RestoreAnswer { Restore, Discard, Cancel };
     // The question about work left by a program that ended, its text given.

@@ -56,6 +56,12 @@ int readTwips(const std::optional<QString>& text) {
     return text ? text->toInt() : 0;
 }
 
+const PanelControl& composed(Panel id) {
+    const std::span<const PanelControl> table = panelControls();
+    return *std::find_if(table.begin(), table.end(),
+                         [id](const PanelControl& c) { return c.id == id; });
+}
+
 } // namespace
 
 MainForm::MainForm(Environment environment)
@@ -386,19 +392,27 @@ void MainForm::connectHandlers() {
     onClick("Exit1", [this] { Exit1_Click(); });
     const auto insertRow = recorded([this] { rowCommands_->insertRow(); });
     const auto deleteRow = recorded([this] { rowCommands_->deleteRow(); });
-    onClick("NewSchet", recorded([this] {
-                rowCommands_->newWorksheet();
-                fileCommands_->unlink();
-            }));
+    const auto newWorksheet = recorded([this] {
+        rowCommands_->newWorksheet();
+        fileCommands_->unlink();
+    });
+    onClick("NewSchet", [this, newWorksheet] {
+        if (mayLeave(Leaving::NewWorksheet))
+            newWorksheet();
+    });
     onClick("AddStr", insertRow);
     onClick("DelStr", deleteRow);
     onClick("SelPeriod", recorded([this] { inputModes_->SelPeriod_Click(); }));
     onClick("SelInterval", recorded([this] { inputModes_->SelInterval_Click(); }));
     onClick("SaveFile", [this] { saveFile(); });
-    onClick("OpenFile", recorded([this] {
-                if (fileCommands_->OpenFile_Click())
-                    unsavedChanges_->markSaved();
-            }));
+    const auto openFile = recorded([this] {
+        if (fileCommands_->OpenFile_Click())
+            unsavedChanges_->markSaved();
+    });
+    onClick("OpenFile", [this, openFile] {
+        if (mayLeave(Leaving::OpenFile))
+            openFile();
+    });
     onClick("CopyTable", [this] { CopyTable_Click(); });
     onClick("PastePeriods", [this] { pastePeriods(QGuiApplication::clipboard()->text()); });
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
@@ -417,10 +431,17 @@ void MainForm::connectHandlers() {
         if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field))
             field->installEventFilter(fieldUndoFirst);
     onClick("StartPrint", [this] { StartPrint_Click(); });
-    onClick("dayout", [this] { optionMarks_->dayout_Click(); });
-    onClick("kof05", [this] { optionMarks_->kof05_Click(); });
-    onClick("gragd", [this] { optionMarks_->gragd_Click(); });
-    onClick("Sila", [this] { optionMarks_->Sila_Click(); });
+    // They recalculate nothing; the results they leave behind say so.
+    const auto switched = [this](auto option) {
+        return [this, option] {
+            option();
+            behaviour_->optionSwitched();
+        };
+    };
+    onClick("dayout", switched([this] { optionMarks_->dayout_Click(); }));
+    onClick("kof05", switched([this] { optionMarks_->kof05_Click(); }));
+    onClick("gragd", switched([this] { optionMarks_->gragd_Click(); }));
+    onClick("Sila", switched([this] { optionMarks_->Sila_Click(); }));
     onClick("Russian", recorded([this] { Russian_Click(languageTargets()); }));
     onClick("Ukraine", recorded([this] { Ukraine_Click(languageTargets()); }));
     onClick("monit640", [this] { monit640_Click(controls_, *this); });
@@ -510,6 +531,7 @@ void MainForm::setPeriodEntryShown(bool shown) {
     if (!shown)
         showOverlapMarks(false);
     refreshEntryMarks();
+    showPanelLine();
 }
 
 void MainForm::setFileCommandsEnabled(bool enabled) {
@@ -565,7 +587,35 @@ void MainForm::showOverlapMarks(bool languageChanged) {
         shownOverlaps_[i] = wanted;
         markOverlap(static_cast<int>(i), wanted);
     }
-    controls_.panel(Panel::OverlapWarning)->setVisible(calc::anyOverlap(shownOverlaps_));
+    showPanelLine();
+}
+
+void MainForm::showStaleResults(bool stale) {
+    staleResults_ = stale;
+    showPanelLine();
+}
+
+// The line grows downwards when its texts need more room than the
+// composition gives it, and the line below it moves down as far.
+void MainForm::showPanelLine() {
+    const model::UiLanguage language = options().language;
+    QStringList lines;
+    if (calc::anyOverlap(shownOverlaps_))
+        lines << languageText(language, &model::LanguageTexts::overlapWarning);
+    if (staleResults_ && options().inputMode == model::InputMode::Period)
+        lines << languageText(language, &model::LanguageTexts::staleResults);
+    auto* line = static_cast<QLabel*>(controls_.panel(Panel::OverlapWarning));
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (line->text() != text) {
+        line->setText(text);
+        line->setAccessibleName(text);
+        const int height = twips_.toPixels(composed(Panel::OverlapWarning).height);
+        line->resize(line->width(), std::max(height, line->heightForWidth(line->width())));
+        QWidget* below = controls_.panel(Panel::EntryWarning);
+        below->move(below->x(), std::max(twips_.toPixels(composed(Panel::EntryWarning).top),
+                                         line->geometry().bottom() + 1));
+    }
+    line->setVisible(!lines.isEmpty());
 }
 
 void MainForm::markOverlap(int row, std::optional<int> otherRow) {
@@ -773,7 +823,18 @@ bool MainForm::saveFile() {
     return saved;
 }
 
-bool MainForm::mayClose() {
+// Interval entry offers no save: no file holds the intervals, and there the
+// clerk is asked only whether to go on without them.
+bool MainForm::mayLeave(Leaving leaving) {
+    if (options().inputMode == model::InputMode::Interval) {
+        if (leaving == Leaving::OpenFile ||
+            (!inputModes_->intervalsTyped() && !unsavedChanges_->anyBesidesName()))
+            return true;
+        return environment_.dialogs.askLeaveIntervals(
+            this, options().language,
+            leaving == Leaving::Close ? Dialogs::LeavingIntervals::Close
+                                      : Dialogs::LeavingIntervals::NewWorksheet);
+    }
     if (!unsavedChanges_->any())
         return true;
     switch (environment_.dialogs.askSaveChanges(this, options().language)) {
@@ -788,7 +849,7 @@ bool MainForm::mayClose() {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    if (!mayClose()) {
+    if (!mayLeave(Leaving::Close)) {
         event->ignore();
         return;
     }
@@ -804,7 +865,19 @@ void MainForm::Command3_Click() {
     behaviour_->currentDateCommand();
 }
 
+// Results that do not follow the options are never printed unnoticed.
 void MainForm::StartPrint_Click() {
+    if (staleResults_ && options().inputMode == model::InputMode::Period) {
+        switch (environment_.dialogs.askRecalculateBeforePrint(this, options().language)) {
+        case Dialogs::PrintAnswer::Recalculate:
+            history_->record([this] { Raschet_Click(); });
+            break;
+        case Dialogs::PrintAnswer::AsShown:
+            break;
+        case Dialogs::PrintAnswer::Cancel:
+            return;
+        }
+    }
     const model::Options o = options();
     printCommand_.run(sheet_, o.inputMode, o.language);
 }
@@ -908,6 +981,8 @@ void MainForm::fillRecentMenu() {
 }
 
 void MainForm::openRecentFile(const QString& path) {
+    if (!mayLeave(Leaving::OpenFile))
+        return;
     history_->record([this, &path] {
         if (fileCommands_->openChosen(path))
             unsavedChanges_->markSaved();

@@ -87,6 +87,7 @@ private:
     void showPeriodError() override;
     void setNoteMarker(int row, bool hasNote) override;
     void showOverlaps(const calc::Overlaps& overlaps) override;
+    void showStaleResults(bool stale) override;
     void showEntryMarks(int row, const calc::RowEntryMarks& marks) override;
     void showFirstMarkedRow(std::optional<int> row) override;
     model::Text today() const override;
@@ -122,8 +123,13 @@ private:
     QSize usualFrame() const;
     void scrollIntoView(QWidget* control);
     void Form_Unload();
-    // Asks about unsaved changes; false when the window is to stay open.
-    bool mayClose();
+    // What leaves the worksheet behind, for the question about unsaved work.
+    enum class Leaving { Close, NewWorksheet, OpenFile };
+    // Asks about work that would be lost; false when the worksheet is to stay.
+    bool mayLeave(Leaving leaving);
+    // The panel line under the buttons: the overlaps and stale results, as
+    // period entry has them.
+    void showPanelLine();
     // The save command; a worksheet written is no longer unsaved.
     bool saveFile();
     files::RecoveryContent copyForRecovery() const;
@@ -185,6 +191,7 @@ private:
 
     calc::Overlaps overlaps_;      // as the last calculation found them
     calc::Overlaps shownOverlaps_; // as the result fields show them
+    bool staleResults_ = false;
     FormControls controls_{*this};
     std::vector<QWidget*> totalsGroup_;
     std::vector<QWidget*> periodEntryOnly_;

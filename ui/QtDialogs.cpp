@@ -110,6 +110,45 @@ void QtDialogs::showRecoveryBroken(QWidget* parent, model::UiLanguage language,
                          languageText(language, &model::LanguageTexts::recoveryBroken).arg(keptAs));
 }
 
+bool QtDialogs::askLeaveIntervals(QWidget* parent, model::UiLanguage language,
+                                  LeavingIntervals leaving) {
+    using model::LanguageTexts;
+    const auto text = [language](auto member) { return languageText(language, member); };
+    const bool closing = leaving == LeavingIntervals::Close;
+    QMessageBox box(QMessageBox::Warning, text(&LanguageTexts::title),
+                    text(closing ? &LanguageTexts::intervalsNotSavedClose
+                                 : &LanguageTexts::intervalsNotSavedNew),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Ok)
+        ->setText(text(closing ? &LanguageTexts::closeButton : &LanguageTexts::startNewButton));
+    box.button(QMessageBox::Cancel)->setText(text(&LanguageTexts::cancelButton));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+Dialogs::PrintAnswer QtDialogs::askRecalculateBeforePrint(QWidget* parent,
+                                                          model::UiLanguage language) {
+    using model::LanguageTexts;
+    const auto text = [language](auto member) { return languageText(language, member); };
+    QMessageBox box(QMessageBox::Question, text(&LanguageTexts::title),
+                    text(&LanguageTexts::recalculateBeforePrint),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Yes)->setText(text(&LanguageTexts::yesButton));
+    box.button(QMessageBox::No)->setText(text(&LanguageTexts::noButton));
+    box.button(QMessageBox::Cancel)->setText(text(&LanguageTexts::cancelButton));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return PrintAnswer::Recalculate;
+    case QMessageBox::No:
+        return PrintAnswer::AsShown;
+    default:
+        return PrintAnswer::Cancel;
+    }
+}
+
 std::optional<model::Text> QtDialogs::editNote(QWidget* parent, int row, const model::Text& note,
                                                model::UiLanguage language) {
     NoteEditor editor(parent, row, note, language);

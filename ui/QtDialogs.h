@@ -16,6 +16,9 @@ public:
     void showPrintFailure(QWidget* parent, const QString& message) override;
     void showSettingsProblem(SettingsProblem problem, const QString& location) override;
     UnsavedAnswer askSaveChanges(QWidget* parent, model::UiLanguage language) override;
+    bool askLeaveIntervals(QWidget* parent, model::UiLanguage language,
+                           LeavingIntervals leaving) override;
+    PrintAnswer askRecalculateBeforePrint(QWidget* parent, model::UiLanguage language) override;
     worksheet::PeriodPaste::Replace askReplaceFilledRows(QWidget* parent,
                                                          model::UiLanguage language) override;
     void showPasteCount(QWidget* parent, const worksheet::PeriodPaste::Count& count,

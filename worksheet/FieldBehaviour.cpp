@@ -141,6 +141,7 @@ void FieldBehaviour::currentDateCommand() {
 void FieldBehaviour::recalculateAll() {
     calculation_.recalculateAll();
     refreshNoteMarkers();
+    allRowsCalculated();
 }
 
 void FieldBehaviour::refreshNoteMarkers() {

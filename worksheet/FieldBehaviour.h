@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryMarking.h"
+#include "StaleResults.h"
 #include "View.h"
 #include "ViewCalculationHost.h"
 #include "calc/Calculation.h"
@@ -72,6 +73,13 @@ public:
     const TotalsShown& totalsShown() const { return totalsShown_; }
     void showTotals(const TotalsShown& shown);
 
+    // dayout, kof05 or the enterprise type has just been switched.
+    void optionSwitched() { stale_.optionSwitched(view_.options()); }
+    // Every row has just been calculated under the options in force.
+    void allRowsCalculated() { stale_.allRowsCalculated(view_.options()); }
+    bool resultsStale() const { return stale_.stale(); }
+    void putBackStale(bool stale) { stale_.putBack(stale, view_.options()); }
+
 private:
     void textChanged(model::Field field, int row);
     void scanForShortcut(model::Field field, int row);
@@ -81,12 +89,18 @@ private:
     // Watches the texts before the rules below do, so that a mark shows
     // before a focus move or a calculation's message box.
     EntryMarking entryMarking_{sheet_, view_};
-    ViewCalculationHost host_{view_, [this] { showTotals(TotalsShown::all()); }};
+    ViewCalculationHost host_{view_, [this] { showTotals(TotalsShown::all()); },
+                              [this] {
+                                  // Putting back only checks the overlaps; it calculates nothing.
+                                  if (!puttingBack_)
+                                      stale_.rowsCalculated(view_.options());
+                              }};
     calc::Calculation calculation_{sheet_, host_};
     std::optional<int> currentRow_;
     DateField currentDateField_ = DateField::None;
     TotalsShown totalsShown_; // the window starts with every total hidden
     bool puttingBack_ = false;
+    StaleResults stale_{sheet_, [this](bool stale) { view_.showStaleResults(stale); }};
 };
 
 } // namespace worksheet

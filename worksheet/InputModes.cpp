@@ -3,6 +3,8 @@
 namespace worksheet {
 
 void InputModes::SelInterval_Click() {
+    for (int i = 0; i < model::Worksheet::rowCount; ++i)
+        periodResults_[static_cast<std::size_t>(i)] = sheet_.row(i).preferentialResult;
     TotalsShown totals = behaviour_.totalsShown();
     totals.preferential = true;
     totals.calendar = false;
@@ -10,6 +12,17 @@ void InputModes::SelInterval_Click() {
     view_.setFileCommandsEnabled(false);
     view_.markInputMode(model::InputMode::Interval);
     view_.setPeriodEntryShown(false);
+}
+
+bool InputModes::intervalsTyped() const {
+    if (view_.options().inputMode != model::InputMode::Interval)
+        return false;
+    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
+        const model::Text& result = sheet_.row(i).preferentialResult;
+        if (!result.empty() && result != periodResults_[static_cast<std::size_t>(i)])
+            return true;
+    }
+    return false;
 }
 
 void InputModes::SelPeriod_Click() {
@@ -39,6 +52,7 @@ void InputModes::enterPeriodEntry(bool discardTypedValues) {
             calculation.calculateRow(i);
         }
     });
+    behaviour_.allRowsCalculated();
 }
 
 } // namespace worksheet

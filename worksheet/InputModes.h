@@ -2,6 +2,8 @@
 
 #include "FieldBehaviour.h"
 
+#include <array>
+
 namespace worksheet {
 
 // Period entry (dates and coefficients, results computed) and interval entry
@@ -18,6 +20,9 @@ public:
     // Shows the mode's controls and marks without touching a text, as an
     // undo does before it puts the texts back.
     void showMode(model::InputMode mode);
+    // In interval entry: whether an interval has been typed, a preferential
+    // result that is not empty and not the one period entry left there.
+    bool intervalsTyped() const;
 
 private:
     void enterPeriodEntry(bool discardTypedValues);
@@ -25,6 +30,7 @@ private:
     model::Worksheet& sheet_;
     FieldBehaviour& behaviour_;
     View& view_;
+    std::array<model::Text, model::Worksheet::rowCount> periodResults_;
 };
 
 } // namespace worksheet

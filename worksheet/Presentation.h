@@ -25,6 +25,7 @@ struct Presentation {
     model::Text caption;
     // The totals' words and the caption are written in it.
     model::UiLanguage language = model::UiLanguage::Russian;
+    bool staleResults = false; // the results do not follow the options in force
 
     friend bool operator==(const Presentation&, const Presentation&) = default;
 };

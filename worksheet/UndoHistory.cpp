@@ -93,7 +93,8 @@ void UndoHistory::textChanged(Field field, int row) {
 
 Presentation UndoHistory::presentation() const {
     const model::Options o = view_.options();
-    return {o.inputMode, behaviour_.totalsShown(), view_.caption(), o.language};
+    return {o.inputMode, behaviour_.totalsShown(), view_.caption(), o.language,
+            behaviour_.resultsStale()};
 }
 
 void UndoHistory::cut(bool command) {
@@ -114,7 +115,8 @@ void UndoHistory::cut(bool command) {
     const bool hadPending = std::exchange(pendingChange_, false);
     Presentation now = presentation();
     if (now != settledPresentation_) {
-        // A caption a save wrote, on its own, is no step of the worksheet.
+        // A caption a save wrote, or results an option switch left stale,
+        // on their own, are no step of the worksheet.
         const bool shownChanged = now.inputMode != settledPresentation_.inputMode ||
                                   now.totals != settledPresentation_.totals;
         if (!step.changes.empty() || command || shownChanged) {
@@ -215,6 +217,9 @@ void UndoHistory::apply(const Step& step, Direction direction) {
     });
     if (target)
         put(*target, target->language == view_.options().language);
+    // A step that kept no presentation may still have put back or taken
+    // away every result.
+    behaviour_.putBackStale(target ? target->staleResults : behaviour_.resultsStale());
     // Whatever the putting back wrote besides (totals in another language).
     settle();
 }

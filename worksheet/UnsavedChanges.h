@@ -18,6 +18,8 @@ public:
     UnsavedChanges(model::Worksheet& sheet, std::function<void(bool)> changed);
 
     bool any() const { return differing_.any() && filled_.any(); }
+    // Changes to more than the name: the rows' texts or notes.
+    bool anyBesidesName() const { return (differing_ & ~nameSlot()).any() && filled_.any(); }
     // The worksheet as it is now is the saved one.
     void markSaved();
 
@@ -25,6 +27,7 @@ private:
     static constexpr std::size_t keptRowFields = 4;
     static constexpr std::size_t slotCount = model::Worksheet::rowCount * keptRowFields + 1;
 
+    static std::bitset<slotCount> nameSlot() { return std::bitset<slotCount>().set(slotCount - 1); }
     void textChanged(model::Field field, int row);
     std::optional<std::size_t> slotOf(model::Field field, int row) const;
 

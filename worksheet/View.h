@@ -25,6 +25,8 @@ public:
     virtual void showPeriodError() = 0;
     virtual void setNoteMarker(int row, bool hasNote) = 0;
     virtual void showOverlaps(const calc::Overlaps& overlaps) = 0;
+    // Says that the results do not follow the options in force, or no longer.
+    virtual void showStaleResults(bool stale) = 0;
     // The marks of a row's dates and coefficient, each time they change.
     virtual void showEntryMarks(int row, const calc::RowEntryMarks& marks) = 0;
     // The first row with a mark, for the panel line; nothing once none is left.

@@ -12,8 +12,10 @@ namespace worksheet {
 // keeps its own total in view.
 class ViewCalculationHost final : public calc::CalculationHost {
 public:
-    ViewCalculationHost(View& view, std::function<void()> showAllTotals)
-        : view_(view), showAllTotals_(std::move(showAllTotals)) {}
+    ViewCalculationHost(View& view, std::function<void()> showAllTotals,
+                        std::function<void()> rowsChecked)
+        : view_(view), showAllTotals_(std::move(showAllTotals)),
+          rowsChecked_(std::move(rowsChecked)) {}
 
     model::Options options() const override { return view_.options(); }
     void showPeriodError() override { view_.showPeriodError(); }
@@ -21,11 +23,15 @@ public:
         if (options.inputMode == model::InputMode::Period)
             showAllTotals_();
     }
-    void showOverlaps(const calc::Overlaps& overlaps) override { view_.showOverlaps(overlaps); }
+    void showOverlaps(const calc::Overlaps& overlaps) override {
+        view_.showOverlaps(overlaps);
+        rowsChecked_();
+    }
 
 private:
     View& view_;
     std::function<void()> showAllTotals_;
+    std::function<void()> rowsChecked_; // after a pass that calculated rows
 };
 
 } // namespace worksheet

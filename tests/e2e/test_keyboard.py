@@ -72,6 +72,7 @@ class TabOrder(harness.ProgramTest):
         p.type_periods([("01.01.2000", "01.07.2000")], first_row=3)
         wait_focus(p, row_field("start", 4))
         p.key("ctrl+n")
+        p.wait_message_box().answer("Не сохранять")
         p.wait_text(row_field("start", 3), "")
         wait_focus(p, row_field("start", 1))
 

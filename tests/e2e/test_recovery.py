@@ -268,6 +268,7 @@ class KilledAtTwentyMoments(RecoveryTest):
         # 20: a new worksheet keeps nothing; nothing is asked.
         self.type_period(10, "01.01.2012", "01.01.2013")
         p().key("ctrl+n")
+        p().wait_message_box().answer("Не сохранять")
         p().wait_text(row_field("start", 1), "")
         harness.wait_for(lambda: self.kept() == [], "the copy to go")
         self.kill()

@@ -140,6 +140,7 @@ class CommandsByMenuAndButton(RowCommandTest):
             p.wait_text("Итого календарная", total_of(FIVE))
             p.click(row_field("start", 1))
             start_new()
+            p.wait_message_box().answer("Не сохранять")
             harness.wait_for(lambda: p.periods(6) == [EMPTY] * 6, "every row emptied")
             harness.wait_for(lambda: p.find("Итого календарная") is None, "the totals hidden")
             self.assertEqual(p.text("Фамилия, Имя, Отчество"), "")

@@ -43,6 +43,8 @@ public:
     // The overlap check is the calculation's, tested on its own host.
     void showOverlaps(const calc::Overlaps& found) override { overlaps = found; }
     calc::Overlaps overlaps;
+    void showStaleResults(bool stale) override { staleShown = stale; }
+    bool staleShown = false;
     void showEntryMarks(int row, const calc::RowEntryMarks& marks) override {
         entryMarks[static_cast<std::size_t>(row)] = marks;
         ++entryMarksShown;

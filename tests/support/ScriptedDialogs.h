@@ -55,13 +55,14 @@ public:
     void showSettingsProblem(ui::SettingsProblem problem, const QString&) override {
         settingsProblems.push_back(problem);
     }
-    // Answers to "Сохранить изменения?", in order; Cancel when none is left.
+    // Answers to "Сохранить изменения?", in order; Discard when none is left,
+    // so that a test that scripts none goes on as if no question came.
     std::vector<UnsavedAnswer> saveChangesAnswers;
     int saveChangesAsked = 0;
     UnsavedAnswer askSaveChanges(QWidget*, model::UiLanguage) override {
         ++saveChangesAsked;
         if (saveChangesAnswers.empty())
-            return UnsavedAnswer::Cancel;
+            return UnsavedAnswer::Discard;
         const UnsavedAnswer answer = saveChangesAnswers.front();
         saveChangesAnswers.erase(saveChangesAnswers.begin());
         return answer;
@@ -97,6 +98,25 @@ public:
     QStringList recoveriesBroken; // where each damaged copy was kept
     void showRecoveryBroken(QWidget*, model::UiLanguage, const QString& keptAs) override {
         recoveriesBroken << keptAs;
+    }
+
+    // Answers to the intervals question, in order; Cancel when none is left.
+    std::vector<bool> leaveIntervalsAnswers;
+    std::vector<LeavingIntervals> leaveIntervalsAsked;
+    bool askLeaveIntervals(QWidget*, model::UiLanguage, LeavingIntervals leaving) override {
+        leaveIntervalsAsked.push_back(leaving);
+        if (leaveIntervalsAnswers.empty())
+            return false;
+        const bool answer = leaveIntervalsAnswers.front();
+        leaveIntervalsAnswers.erase(leaveIntervalsAnswers.begin());
+        return answer;
+    }
+    // The answer to "Пересчитать перед печатью?"; the times it was asked.
+    PrintAnswer recalculateAnswer = PrintAnswer::Cancel;
+    int recalculateAsked = 0;
+    PrintAnswer askRecalculateBeforePrint(QWidget*, model::UiLanguage) override {
+        ++recalculateAsked;
+        return recalculateAnswer;
     }
 
     void showPrintFailure(QWidget*, const QString& message) override {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -32,6 +33,7 @@ TEST_F(UnsavedChangesWindowTest, TheCaptionMarksTypingUntilSaveOpenOrNew) {
 
     type(Field::Coefficient, 3, "2");
     EXPECT_TRUE(form->isWindowModified());
+    dialogs.saveChangesAnswers = {Answer::Discard};
     dialogs.paths = {path};
     form->controls().menuItem("OpenFile")->trigger();
     EXPECT_FALSE(form->isWindowModified());
@@ -88,6 +90,7 @@ TEST_F(UnsavedChangesWindowTest, ClosingAsksAndKeepsTheWindowUnlessToldOtherwise
 TEST_F(UnsavedChangesWindowTest, TheFrameClosesAWorksheetWithoutChangesAtOnce) {
     typePeriod(0, "01.01.2000", "01.01.2001");
     form->controls().menuItem("NewSchet")->trigger();
+    dialogs.saveChangesAsked = 0;
     EXPECT_TRUE(form->close());
     EXPECT_EQ(dialogs.saveChangesAsked, 0);
     EXPECT_TRUE(settings.values.contains("xpol"));
@@ -124,6 +127,145 @@ TEST_F(UnsavedChangesWindowTest, TheRealQuestionSpeaksTheInterfaceLanguage) {
                       [&] { return real.askSaveChanges(form.get(), c.language); }),
                   c.answer);
         EXPECT_EQ(shown, QString::fromUtf16(c.question));
+    }
+}
+
+struct ReplaceCase {
+    const char* name;
+    const char* item;
+    Answer answer;
+    bool saveWorks;
+    bool replaced;
+};
+
+// New and Open ask first, as closing does; Undo brings back what they replaced.
+TEST_F(UnsavedChangesWindowTest, NewAndOpenAskBeforeTheyReplaceUnsavedWork) {
+    const QString other = dir.filePath("other.pzm");
+    const ReplaceCase cases[] = {
+        {"new, cancel", "NewSchet", Answer::Cancel, true, false},
+        {"new, discard", "NewSchet", Answer::Discard, true, true},
+        {"new, save fails", "NewSchet", Answer::Save, false, false},
+        {"new, save works", "NewSchet", Answer::Save, true, true},
+        {"open, cancel", "OpenFile", Answer::Cancel, true, false},
+        {"open, discard", "OpenFile", Answer::Discard, true, true},
+        {"open, save fails", "OpenFile", Answer::Save, false, false},
+        {"open, save works", "OpenFile", Answer::Save, true, true},
+    };
+    for (const ReplaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QFile::remove(other);
+        typePeriod(0, "01.03.1990", "01.03.1995");
+        dialogs.paths = {other};
+        form->controls().menuItem("SaveFile")->trigger();
+        form->controls().menuItem("NewSchet")->trigger();
+        typePeriod(0, "01.01.2000", "01.01.2001");
+        const QString saved = dir.filePath(c.saveWorks ? "saved.pzm" : "missing/saved.pzm");
+        QFile::remove(saved);
+        dialogs.saveChangesAsked = 0;
+        dialogs.saveChangesAnswers = {c.answer};
+        dialogs.paths.clear();
+        if (c.answer == Answer::Save)
+            dialogs.paths.push_back(saved);
+        if (c.item == std::string("OpenFile") && c.replaced)
+            dialogs.paths.push_back(other);
+        dialogs.offeredNames.clear();
+
+        form->controls().menuItem(c.item)->trigger();
+        EXPECT_EQ(dialogs.saveChangesAsked, 1);
+        EXPECT_TRUE(dialogs.paths.empty()) << "every dialog expected was shown, and no other";
+        EXPECT_EQ(field(Field::StartDate, 0)->text() != "01.01.2000", c.replaced);
+        EXPECT_EQ(QFile::exists(saved), c.answer == Answer::Save && c.saveWorks);
+        if (!c.replaced)
+            continue;
+        form->controls().menuItem("Undo")->trigger();
+        EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
+    }
+}
+
+// Interval entry offers no save anywhere: no file holds the intervals.
+TEST_F(UnsavedChangesWindowTest, IntervalEntryAsksOnlyWhetherToGoOnWithoutTheIntervals) {
+    using Leaving = ui::Dialogs::LeavingIntervals;
+    form->controls().menuItem("SelInterval")->trigger();
+    type(Field::PreferentialResult, 0, "05-00-00");
+    type(Field::PreferentialResult, 1, "03-06-20");
+    form->controls().textBox(Field::EmployeeName)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(form->controls().textBox(Field::EmployeeName), "Petrov");
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
+    EXPECT_TRUE(dialogs.offeredNames.isEmpty());
+
+    dialogs.leaveIntervalsAnswers = {false};
+    EXPECT_FALSE(form->close());
+    dialogs.leaveIntervalsAnswers = {false, true};
+    form->controls().menuItem("NewSchet")->trigger();
+    EXPECT_EQ(field(Field::PreferentialResult, 1)->text(), "03-06-20");
+    form->controls().menuItem("NewSchet")->trigger();
+    EXPECT_TRUE(field(Field::PreferentialResult, 1)->text().isEmpty());
+    EXPECT_EQ(dialogs.leaveIntervalsAsked,
+              (std::vector<Leaving>{Leaving::Close, Leaving::NewWorksheet, Leaving::NewWorksheet}));
+    EXPECT_EQ(dialogs.saveChangesAsked, 0);
+    EXPECT_TRUE(dialogs.offeredNames.isEmpty());
+
+    // A name alone loses nothing a file could not hold again.
+    QTest::keyClicks(form->controls().textBox(Field::EmployeeName), "Petrov");
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(dialogs.leaveIntervalsAsked.size(), 3u);
+}
+
+// Results the period entry left in interval entry are no typed intervals.
+TEST_F(UnsavedChangesWindowTest, IntervalEntryOverCalculatedRowsAsksNothingUntilOneIsTyped) {
+    typePeriod(0, "01.01.2000", "01.01.2001");
+    dialogs.paths = {dir.filePath("a.pzm")};
+    form->controls().menuItem("SaveFile")->trigger();
+    form->controls().menuItem("SelInterval")->trigger();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs.leaveIntervalsAsked.empty());
+}
+
+struct IntervalQuestionCase {
+    model::UiLanguage language;
+    ui::Dialogs::LeavingIntervals leaving;
+    const char16_t* question;
+    const char16_t* goOn;
+    const char16_t* cancel;
+};
+
+TEST_F(UnsavedChangesWindowTest, TheRealIntervalsQuestionSpeaksTheInterfaceLanguage) {
+    using Leaving = ui::Dialogs::LeavingIntervals;
+    const IntervalQuestionCase cases[] = {
+        {model::UiLanguage::Russian, Leaving::Close,
+         u"Интервалы не сохраняются в файл. Закрыть без сохранения?", u"Закрыть", u"Отмена"},
+        {model::UiLanguage::Ukrainian, Leaving::Close,
+         u"Інтервали не зберігаються у файл. Закрити без збереження?", u"Закрити", u"Скасувати"},
+        {model::UiLanguage::Russian, Leaving::NewWorksheet,
+         u"Интервалы не сохраняются в файл. Начать новый расчет без сохранения?", u"Начать",
+         u"Отмена"},
+        {model::UiLanguage::Ukrainian, Leaving::NewWorksheet,
+         u"Інтервали не зберігаються у файл. Почати новий розрахунок без збереження?", u"Почати",
+         u"Скасувати"},
+    };
+    ui::QtDialogs real;
+    for (const IntervalQuestionCase& c : cases) {
+        for (const bool goOn : {true, false}) {
+            const QString pressed = QString::fromUtf16(goOn ? c.goOn : c.cancel);
+            SCOPED_TRACE(pressed.toStdString());
+            QString shown;
+            QStringList buttons;
+            EXPECT_EQ(
+                inNextModal<QMessageBox>(
+                    [&](QMessageBox& box) {
+                        shown = box.text();
+                        for (QAbstractButton* button : box.buttons())
+                            buttons << button->text();
+                        for (QAbstractButton* button : box.buttons())
+                            if (button->text() == pressed)
+                                button->click();
+                    },
+                    [&] { return real.askLeaveIntervals(form.get(), c.language, c.leaving); }),
+                goOn);
+            EXPECT_EQ(shown, QString::fromUtf16(c.question));
+            EXPECT_EQ(buttons.size(), 2);
+        }
     }
 }
 

@@ -21,6 +21,7 @@ struct Seen {
     std::optional<worksheet::TotalsShown> totals;
     model::InputMode mode;
     model::Text caption;
+    bool stale;
     bool modified;
 
     friend bool operator==(const Seen&, const Seen&) = default;
@@ -47,6 +48,7 @@ protected:
         s.totals = view.totals();
         s.mode = view.current.inputMode;
         s.caption = view.captionText;
+        s.stale = view.staleShown;
         s.modified = unsaved.any();
         return s;
     }
