@@ -621,9 +621,10 @@ void MainForm::showPanelLine() {
 void MainForm::markOverlap(int row, std::optional<int> otherRow) {
     const model::UiLanguage language = options().language;
     for (Field result : {Field::CalendarResult, Field::PreferentialResult}) {
-        QWidget* field = controls_.rowField(result, row);
+        RowLineEdit* field = controls_.rowField(result, row);
         if (!otherRow) {
             field->setPalette(QPalette());
+            field->setMark(std::nullopt);
             field->setToolTip(captionText(rowColumn(result).name, language));
             field->setAccessibleDescription({});
             continue;
@@ -631,6 +632,7 @@ void MainForm::markOverlap(int row, std::optional<int> otherRow) {
         QPalette marked;
         marked.setColor(QPalette::Base, overlapColour);
         field->setPalette(marked);
+        field->setMark(MarkKind::Overlap);
         const QString text =
             languageText(language, &model::LanguageTexts::overlapsWithRow).arg(*otherRow + 1);
         field->setToolTip(text);

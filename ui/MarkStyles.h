@@ -8,6 +8,7 @@ namespace ui {
 // The kinds of mark a row field can carry.
 enum class MarkKind {
     Mistyped, // a date or coefficient that is almost certainly a slip
+    Overlap,  // a result whose period overlaps another row's
 };
 
 // How a marked field stands out: a border of its own colour, width and line,
@@ -25,6 +26,7 @@ struct MarkStyle {
 
 inline constexpr MarkStyle markStyles[] = {
     {MarkKind::Mistyped, 215, 120, 0, 2, Qt::DashLine},
+    {MarkKind::Overlap, 160, 0, 0, 2, Qt::DashLine},
 };
 
 constexpr const MarkStyle& markStyle(MarkKind kind) {

@@ -1,6 +1,7 @@
 #include "support/WindowFixture.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 
 using model::Field;
@@ -19,6 +20,22 @@ protected:
         EXPECT_EQ(calendar, preferential) << "row " << row;
         return calendar;
     }
+    // Seen without colour: dark dashes along the top edge, counted on the
+    // grey levels of the field as drawn.
+    int darkDashes(int row) const {
+        const QImage image = field(Field::CalendarResult, row)
+                                 ->grab()
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_Grayscale8);
+        int dashes = 0;
+        bool inDash = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool dark = qGray(image.pixel(x, 1)) < 100;
+            dashes += dark && !inDash;
+            inDash = dark;
+        }
+        return dashes;
+    }
     QWidget* warning() const { return form->controls().control("OverlapWarning"); }
 };
 
@@ -36,6 +53,8 @@ TEST_F(OverlapWindowTest, BothRowsAreMarkedUntilTheOverlapIsEditedAway) {
               "Период пересекается со строкой 1");
     EXPECT_TRUE(warning()->isVisible());
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "03-00-00");
+    EXPECT_GE(darkDashes(0), 3);
+    EXPECT_EQ(darkDashes(1), 0);
 
     // Row 2 moved into row 1's period: row 0 is clean.
     field(Field::StartDate, 2)->setFocus(Qt::MouseFocusReason);
