@@ -75,7 +75,7 @@ void Calculation::calculateCalendarIn(Pass& pass, int row) {
         return;
     const KeptPeriod& kept = period(row, pass.options.dayout);
     if (kept.calendar.years < 0)
-        host_.showPeriodError();
+        host_.showPeriodError(row);
     sheet_.setText(Field::CalendarResult, row, kept.calendarText);
     pass.calendarTotalDue = true;
 }
@@ -120,7 +120,7 @@ void Calculation::calculateRowIn(Pass& pass, int row) {
     model::YmdDuration length =
         preferentialLength(method, k, kept.start, kept.end, pass.options.dayout);
     if (reportsReversedPeriod(method) && length.years < 0)
-        host_.showPeriodError();
+        host_.showPeriodError(row);
     if (pass.options.kof05 && k == model::Number(1, 2))
         length = capStudy(length);
     sheet_.setText(Field::PreferentialResult, row, model::formatDuration(length));

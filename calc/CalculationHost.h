@@ -11,8 +11,9 @@ public:
     virtual ~CalculationHost() = default;
 
     virtual model::Options options() const = 0;
-    // "Ошибка!" / "Ошибка. Неверно введен период.", modal; the answer is not used.
-    virtual void showPeriodError() = 0;
+    // "Ошибка!" / "Ошибка. Неверно введен период." for a row, modal; the
+    // answer is not used.
+    virtual void showPeriodError(int row) = 0;
     // A pass has written the calendar total, the preferential total or both,
     // under the options it was run with.
     virtual void totalsRefreshed(const model::Options& options) = 0;

@@ -13,7 +13,7 @@ using model::Field;
 struct QuietHost : calc::CalculationHost {
     model::Options chosen;
     model::Options options() const override { return chosen; }
-    void showPeriodError() override {}
+    void showPeriodError(int) override {}
     void totalsRefreshed(const model::Options&) override {}
     void showOverlaps(const calc::Overlaps&) override {}
 };

@@ -46,6 +46,11 @@ struct LanguageTexts {
     const char16_t* noteIsEmpty;   // "Примечание, строка 3, нет текста"
     const char16_t* dateButtonTip; // tooltip of Command3
     const char16_t* dateButtonDescription;
+    // The spoken names of the total fields.
+    const char16_t* calendarTotalName;
+    const char16_t* preferentialTotalName;
+    // What a screen reader hears of the print preview's page.
+    const char16_t* reportPeriodCount; // %1: the number of periods
     // Captions, each named after the control or menu item that shows it.
     const char16_t* myFile;
     const char16_t* newSchet;
@@ -150,6 +155,9 @@ inline constexpr LanguageTexts russianTexts{
     .dateButtonTip = u"Вставить текущую дату",
     .dateButtonDescription =
         u"Записывает сегодняшнюю дату в поле даты, где стоял курсор, и пересчитывает все строки",
+    .calendarTotalName = u"Итого календарная",
+    .preferentialTotalName = u"Итого льготная",
+    .reportPeriodCount = u"периодов: %1",
     .myFile = u"&Файл",
     .newSchet = u"&Новый расчет",
     .saveFile = u"&Сохранить данные",
@@ -264,6 +272,9 @@ inline constexpr LanguageTexts ukrainianTexts{
     .dateButtonTip = u"Вставити поточну дату",
     .dateButtonDescription =
         u"Записує сьогоднішню дату в поле дати, де стояв курсор, і перераховує всі рядки",
+    .calendarTotalName = u"Всього календарна",
+    .preferentialTotalName = u"Всього пільгова",
+    .reportPeriodCount = u"періодів: %1",
     .myFile = u"&Файл",
     .newSchet = u"&Новий розрахунок",
     .saveFile = u"&Зберегти данi",
@@ -407,12 +418,10 @@ struct FixedTexts {
     // The period box; its "Continue" where Qt's texts are in neither language.
     const char16_t* periodErrorTitle;
     const char16_t* periodError;
+    const char16_t* periodErrorRow; // %1: the row as the clerk counts rows
     const char16_t* continueButton;
     const char16_t* helpTitle;
     const char16_t* noteStoreButton;
-    // The spoken names of the total fields.
-    const char16_t* calendarTotalName;
-    const char16_t* preferentialTotalName;
     const char16_t* rowNumberHeading; // of the copied table
     // Captions of the composition that no language sets, named after their
     // control or menu item, and the compact layout's short headings.
@@ -486,11 +495,10 @@ inline constexpr FixedTexts fixedTexts{
     .pdfFilter = u"PDF (*.pdf)",
     .periodErrorTitle = u"Ошибка!",
     .periodError = u"Ошибка. Неверно введен период.",
+    .periodErrorRow = u"Неверно введен период в строке %1",
     .continueButton = u"Continue",
     .helpTitle = u"Помощь",
     .noteStoreButton = u"Ввести",
-    .calendarTotalName = u"Итого календарная",
-    .preferentialTotalName = u"Итого льготная",
     .rowNumberHeading = u"№",
     .text7 = u"00 лет 00 \r\nмесяцев 00 \r\nдней\r\n",
     .command3 = u"Data",

@@ -21,6 +21,7 @@ test_packages=(
   cups printer-driver-cups-pdf poppler-utils
   desktop-file-utils appstream shared-mime-info lintian
   libx11-dev xvfb openbox xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 xclip
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 package_packages=(dpkg-dev file)
 # Debian's nsis makes 32-bit installers, which Wine runs only with wine32.

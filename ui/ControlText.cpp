@@ -1,6 +1,7 @@
 #include "ControlText.h"
 
 #include "FormControls.h"
+#include "SpokenText.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -16,9 +17,10 @@ void setControlText(const FormControls& controls, const QString& name, const QSt
 }
 
 void setControlText(QWidget* control, const QString& text) {
-    if (auto* label = qobject_cast<QLabel*>(control))
+    if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        label->setAccessibleName(spokenText(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(text);
 }
 

@@ -21,8 +21,8 @@ public:
     virtual ~Dialogs() = default;
 
     // "Ошибка!" / "Ошибка. Неверно введен период." with Cancel, Try Again and
-    // Continue; the answer is not used.
-    virtual void showPeriodError(QWidget* parent) = 0;
+    // Continue; the answer is not used. A screen reader hears the row (from 0).
+    virtual void showPeriodError(QWidget* parent, int row) = 0;
     // The note editor of a row: the new note, or nothing when cancelled.
     virtual std::optional<model::Text> editNote(QWidget* parent, int row, const model::Text& note,
                                                 model::UiLanguage language) = 0;

@@ -1,12 +1,14 @@
 #include "InterfaceLanguage.h"
 
 #include "Captions.h"
+#include "Composition.h"
 #include "ControlText.h"
 #include "FormControls.h"
 #include "LanguageText.h"
 #include "NoteMarker.h"
 #include "OptionMarks.h"
 #include "QtTranslation.h"
+#include "SpokenText.h"
 #include "model/LanguageTexts.h"
 
 #include <QAction>
@@ -67,6 +69,10 @@ QString rowName(const QString& heading, UiLanguage language, int row) {
         .arg(row + 1);
 }
 
+QString spokenRowName(const QString& heading, UiLanguage language, int row) {
+    return spokenText(rowName(heading, language, row));
+}
+
 } // namespace
 
 void setSpokenTexts(const FormControls& controls, UiLanguage language) {
@@ -74,12 +80,17 @@ void setSpokenTexts(const FormControls& controls, UiLanguage language) {
         const QString heading = captionText(spoken.captionOf, language);
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
             controls.rowControl(spoken.column, row)
-                ->setAccessibleName(rowName(heading, language, row));
+                ->setAccessibleName(spokenRowName(heading, language, row));
     }
     for (int row = 0; row < model::Worksheet::rowCount; ++row) {
         NoteMarker* marker = controls.noteMarker(row);
         marker->setAccessibleName(noteMarkerName(language, row, marker->showsNote()));
     }
+    controls.panel(Panel::Name)->setAccessibleName(spokenText(captionText("Label7", language)));
+    controls.panel(Panel::CalendarTotal)
+        ->setAccessibleName(languageText(language, &model::LanguageTexts::calendarTotalName));
+    controls.panel(Panel::PreferentialTotal)
+        ->setAccessibleName(languageText(language, &model::LanguageTexts::preferentialTotalName));
     QWidget* dateButton = controls.panel(Panel::DateButton);
     dateButton->setToolTip(languageText(language, &model::LanguageTexts::dateButtonTip));
     dateButton->setAccessibleDescription(
@@ -112,7 +123,7 @@ QString noteTitle(UiLanguage language, int row) {
 }
 
 QString noteMarkerName(UiLanguage language, int row, bool hasNote) {
-    return noteTitle(language, row) + QStringLiteral(", ") +
+    return spokenRowName(captionText("Label5", language), language, row) + QStringLiteral(", ") +
            languageText(language, hasNote ? &model::LanguageTexts::noteHasText
                                           : &model::LanguageTexts::noteIsEmpty);
 }

@@ -16,6 +16,7 @@
 #include "ScreenLayouts.h"
 #include "ScreenPlacement.h"
 #include "SettingsKeys.h"
+#include "SpokenText.h"
 #include "TextBoxFocus.h"
 #include "TextBoxKeys.h"
 #include "files/TypedRows.h"
@@ -96,6 +97,14 @@ MainForm::MainForm(Environment environment)
         [this](model::EnterpriseType type) { showEnterpriseTypeTexts(type); });
     chainTabOrder();
     setSpokenTexts(controls_, model::UiLanguage::Russian);
+    rowSpeech_ = std::make_unique<RowSpeech>(
+        RowSpeech::Sources{controls_,
+                           {static_cast<QLabel*>(controls_.panel(Panel::OverlapWarning)),
+                            static_cast<QLabel*>(controls_.panel(Panel::EntryWarning))},
+                           [this] { return options().language; },
+                           [this] { return options().inputMode == model::InputMode::Period; },
+                           [this](int row) { return spokenRowText(row); },
+                           [this](Field field, int row) { return spokenFieldText(field, row); }});
 
     // The mirror comes first, so that the behaviour sees the fields already showing
     // what the worksheet holds.
@@ -258,8 +267,8 @@ void MainForm::buildPanel(QWidget* client) {
         widget->setObjectName(c.name);
         widget->setFont(makeFont(c.font));
         widget->setGeometry(twips_.rect(c.left, c.top, c.width, c.height));
-        if (c.kind != Kind::Button)
-            widget->setAccessibleName(text);
+        if (c.kind == Kind::Label)
+            widget->setAccessibleName(spokenText(text));
         widget->setVisible(!c.hidden);
         controls_.addControl(c.name, widget);
         if (c.id != Panel::Other)
@@ -269,11 +278,10 @@ void MainForm::buildPanel(QWidget* client) {
         if (c.periodEntryOnly)
             periodEntryOnly_.push_back(widget);
     }
-    controls_.panel(Panel::Name)->setAccessibleName(QString::fromUtf16(model::russianTexts.label7));
-    controls_.panel(Panel::CalendarTotal)
-        ->setAccessibleName(fixedText(&model::FixedTexts::calendarTotalName));
-    controls_.panel(Panel::PreferentialTotal)
-        ->setAccessibleName(fixedText(&model::FixedTexts::preferentialTotalName));
+    // The totals are the program's to write: a key typed there would change
+    // a figure the report prints.
+    for (Field total : {Field::CalendarTotal, Field::PreferentialTotal})
+        controls_.textBox(total)->setReadOnly(true);
     for (Panel line : {Panel::OverlapWarning, Panel::EntryWarning}) {
         QPalette warning = controls_.panel(line)->palette();
         warning.setColor(QPalette::WindowText, panelWarningColour);
@@ -472,13 +480,20 @@ void MainForm::mirrorToWidget(Field field, int row) {
         // Notes have no field of their own; the markers show them when refreshed.
     } else if (model::isRowField(field)) {
         RowLineEdit* edit = controls_.rowField(field, row);
-        if (edit->text() != text)
+        if (edit->text() != text) {
             edit->showText(text);
+            if (field == Field::CalendarResult || field == Field::PreferentialResult)
+                rowSpeech_->rowChanged(row);
+        }
     } else {
         QPlainTextEdit* box = controls_.textBox(field);
         const QString shown = toEditorText(sheet_.text(field, row));
         if (box->toPlainText() != shown)
             box->setPlainText(shown);
+        // A screen reader reads a field line by line, and a total wraps:
+        // its description holds it whole.
+        if (field != Field::EmployeeName)
+            box->setAccessibleDescription(spokenText(shown.simplified()));
     }
     mirroring_ = false;
 }
@@ -498,8 +513,8 @@ void MainForm::setFocus(Field field, int row) {
     controls_.rowField(field, row)->setFocus(Qt::OtherFocusReason);
 }
 
-void MainForm::showPeriodError() {
-    environment_.dialogs.showPeriodError(this);
+void MainForm::showPeriodError(int row) {
+    environment_.dialogs.showPeriodError(this, row);
 }
 
 void MainForm::showTotals(const worksheet::TotalsShown& shown) {
@@ -575,6 +590,7 @@ void MainForm::languageApplied() {
     refreshEntryMarks();
     if (recoveryProblem_)
         showRecoveryProblem(recoveryProblem_);
+    rowSpeech_->describeAllRows();
 }
 
 // Only rows whose mark changes are touched: the check runs after every keystroke.
@@ -608,7 +624,7 @@ void MainForm::showPanelLine() {
     const QString text = lines.join(QLatin1Char('\n'));
     if (line->text() != text) {
         line->setText(text);
-        line->setAccessibleName(text);
+        line->setAccessibleName(spokenText(text));
         const int height = twips_.toPixels(composed(Panel::OverlapWarning).height);
         line->resize(line->width(), std::max(height, line->heightForWidth(line->width())));
         QWidget* below = controls_.panel(Panel::EntryWarning);
@@ -616,9 +632,11 @@ void MainForm::showPanelLine() {
                                          line->geometry().bottom() + 1));
     }
     line->setVisible(!lines.isEmpty());
+    rowSpeech_->panelLineChanged();
 }
 
 void MainForm::markOverlap(int row, std::optional<int> otherRow) {
+    rowSpeech_->rowChanged(row);
     const model::UiLanguage language = options().language;
     for (Field result : {Field::CalendarResult, Field::PreferentialResult}) {
         RowLineEdit* field = controls_.rowField(result, row);
@@ -636,7 +654,7 @@ void MainForm::markOverlap(int row, std::optional<int> otherRow) {
         const QString text =
             languageText(language, &model::LanguageTexts::overlapsWithRow).arg(*otherRow + 1);
         field->setToolTip(text);
-        field->setAccessibleDescription(text);
+        field->setAccessibleDescription(spokenText(text));
     }
 }
 
@@ -654,14 +672,13 @@ void MainForm::showEntryMarks(int row, const calc::RowEntryMarks& marks) {
         if (!periodEntry || !mark) {
             field->setMark(std::nullopt);
             field->setToolTip(captionText(rowColumn(entry).name, o.language));
-            field->setAccessibleDescription({});
             continue;
         }
         field->setMark(MarkKind::Mistyped);
         const QString text = QString::fromStdU16String(calc::entryMarkText(mark, o.language));
         field->setToolTip(text);
-        field->setAccessibleDescription(text);
     }
+    rowSpeech_->rowChanged(row);
 }
 
 void MainForm::showFirstMarkedRow(std::optional<int> firstMarked) {
@@ -672,9 +689,10 @@ void MainForm::showFirstMarkedRow(std::optional<int> firstMarked) {
     if (row) {
         const QString text = QString::fromStdU16String(calc::checkRowText(*row, o.language));
         line->setText(text);
-        line->setAccessibleName(text);
+        line->setAccessibleName(spokenText(text));
     }
     line->setVisible(row.has_value());
+    rowSpeech_->panelLineChanged();
 }
 
 void MainForm::refreshEntryMarks() {
@@ -682,6 +700,33 @@ void MainForm::refreshEntryMarks() {
     for (int row = 0; row < model::Worksheet::rowCount; ++row)
         showEntryMarks(row, marking.marks(row));
     showFirstMarkedRow(marking.firstMarkedRow());
+}
+
+QString MainForm::spokenRowText(int row) const {
+    const model::UiLanguage language = options().language;
+    const model::PeriodRow& r = sheet_.row(row);
+    QStringList parts;
+    if (!r.calendarResult.empty() || !r.preferentialResult.empty())
+        parts << QStringLiteral("%1 %2, %3 %4")
+                     .arg(captionText("Text5", language),
+                          QString::fromStdU16String(r.calendarResult),
+                          captionText("Text4", language),
+                          QString::fromStdU16String(r.preferentialResult));
+    if (const std::optional<int> other = shownOverlaps_[static_cast<std::size_t>(row)])
+        parts << languageText(language, &model::LanguageTexts::overlapsWithRow).arg(*other + 1);
+    return spokenText(parts.join(QStringLiteral(". ")));
+}
+
+// A field's mark, if it has one, and then its row.
+QString MainForm::spokenFieldText(Field field, int row) const {
+    const RowLineEdit* edit = controls_.rowField(field, row);
+    QStringList parts;
+    if (edit->mark() == MarkKind::Mistyped)
+        parts << spokenText(edit->toolTip());
+    const QString rowText = spokenRowText(row);
+    if (!rowText.isEmpty())
+        parts << rowText;
+    return parts.join(QStringLiteral(". "));
 }
 
 model::Text MainForm::today() const {

@@ -8,6 +8,7 @@
 #include "PrintCommand.h"
 #include "RecentFiles.h"
 #include "RecoveryKeeper.h"
+#include "RowSpeech.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 #include "WindowGeometry.h"
@@ -84,7 +85,7 @@ private:
     // worksheet::View
     model::Options options() const override;
     void setFocus(model::Field field, int row) override;
-    void showPeriodError() override;
+    void showPeriodError(int row) override;
     void setNoteMarker(int row, bool hasNote) override;
     void showOverlaps(const calc::Overlaps& overlaps) override;
     void showStaleResults(bool stale) override;
@@ -158,6 +159,10 @@ private:
     void openRecentFile(const QString& path);
     void editNote(int row);
     void markOverlap(int row, std::optional<int> otherRow);
+    // The row's results and overlap as a screen reader is told them.
+    QString spokenRowText(int row) const;
+    // What an entry field of a row describes: its mark and its row.
+    QString spokenFieldText(model::Field field, int row) const;
 
     Environment environment_;
     Twips twips_;
@@ -196,6 +201,7 @@ private:
     std::vector<QWidget*> totalsGroup_;
     std::vector<QWidget*> periodEntryOnly_;
     std::vector<QAction*> fileCommandItems_;
+    std::unique_ptr<RowSpeech> rowSpeech_;
 };
 
 } // namespace ui

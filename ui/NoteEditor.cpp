@@ -3,6 +3,7 @@
 #include "InterfaceLanguage.h"
 #include "LanguageText.h"
 #include "LineBreaks.h"
+#include "SpokenText.h"
 #include "TextBoxKeys.h"
 #include "Twips.h"
 #include "model/LanguageTexts.h"
@@ -20,6 +21,7 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
     setObjectName("Prim");
     setModal(true);
     setWindowTitle(noteTitle(language, row));
+    setAccessibleName(spokenText(windowTitle()));
     // Not moved here: a dialog shown unmoved opens centred over its owner,
     // inside the screen.
     const Twips twips(screen()->logicalDotsPerInch());
@@ -33,7 +35,7 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
     text_->setObjectName("PRIMtext");
     text_->setGeometry(twips.rect(60, 60, 4575, 2595));
     text_->setPlainText(toEditorText(note));
-    text_->setAccessibleName(QString::fromUtf16(model::russianTexts.label5));
+    text_->setAccessibleName(spokenText(languageText(language, &model::LanguageTexts::label5)));
     letTabLeave(text_);
 
     store_ = new QPushButton(fixedText(&model::FixedTexts::noteStoreButton), this);

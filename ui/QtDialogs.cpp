@@ -28,10 +28,11 @@ QString continueLabel() {
 
 } // namespace
 
-void QtDialogs::showPeriodError(QWidget* parent) {
+void QtDialogs::showPeriodError(QWidget* parent, int row) {
     QMessageBox box(QMessageBox::NoIcon, fixedText(&model::FixedTexts::periodErrorTitle),
                     fixedText(&model::FixedTexts::periodError),
                     QMessageBox::Cancel | QMessageBox::Retry, parent);
+    box.setAccessibleDescription(fixedText(&model::FixedTexts::periodErrorRow).arg(row + 1));
     box.addButton(continueLabel(), QMessageBox::AcceptRole);
     box.exec();
 }

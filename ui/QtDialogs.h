@@ -6,7 +6,7 @@ namespace ui {
 
 class QtDialogs : public Dialogs {
 public:
-    void showPeriodError(QWidget* parent) override;
+    void showPeriodError(QWidget* parent, int row) override;
     std::optional<model::Text> editNote(QWidget* parent, int row, const model::Text& note,
                                         model::UiLanguage language) override;
     bool previewReport(QWidget* parent, const print::Report& report, const QPrinterInfo& printer,

@@ -22,7 +22,7 @@ public:
     // reports the loss of the old field and the gain of the new one before it
     // returns.
     virtual void setFocus(model::Field field, int row) = 0;
-    virtual void showPeriodError() = 0;
+    virtual void showPeriodError(int row) = 0;
     virtual void setNoteMarker(int row, bool hasNote) = 0;
     virtual void showOverlaps(const calc::Overlaps& overlaps) = 0;
     // Says that the results do not follow the options in force, or no longer.

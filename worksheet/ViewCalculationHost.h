@@ -18,7 +18,7 @@ public:
           rowsChecked_(std::move(rowsChecked)) {}
 
     model::Options options() const override { return view_.options(); }
-    void showPeriodError() override { view_.showPeriodError(); }
+    void showPeriodError(int row) override { view_.showPeriodError(row); }
     void totalsRefreshed(const model::Options& options) override {
         if (options.inputMode == model::InputMode::Period)
             showAllTotals_();

@@ -71,14 +71,14 @@ class TypedWorksheet(harness.ProgramTest):
         start = row_field("start", 1)
         p.type_periods([("31.04.2003", "01.05.2003")])
         p.wait_focus(row_field("start", 2))
-        wait_for(lambda: p.control(start).description == "Такой даты нет в календаре: 31.04",
-                 "the mark on the start date")
+        wait_for(lambda: p.control(start).description.startswith(
+            "Такой даты нет в календаре: 31.04"), "the mark on the start date")
         p.control("Проверьте строку 1")
         p.wait_text(row_field("calendar", 1), "00-00-00")
 
         p.fill(start, "30.04.2003")
         p.wait_focus(row_field("end", 1))
-        wait_for(lambda: p.control(start).description == "", "the mark to go")
+        wait_for(lambda: "Такой даты" not in p.control(start).description, "the mark to go")
         wait_for(lambda: p.find("Проверьте строку 1") is None, "the panel line to go")
         p.click(row_field("start", 2))
         p.wait_text(row_field("calendar", 1), "00-00-01")

@@ -15,7 +15,7 @@ struct FakeCalculationHost : calc::CalculationHost {
         ++optionReads;
         return current;
     }
-    void showPeriodError() override { ++periodErrors; }
+    void showPeriodError(int) override { ++periodErrors; }
     void totalsRefreshed(const model::Options&) override { ++totalsRefreshes; }
     void showOverlaps(const calc::Overlaps& found) override {
         ++overlapChecks;

@@ -35,7 +35,7 @@ public:
         focused = FieldRef{field, row};
         behaviour_->focusGained(field, row);
     }
-    void showPeriodError() override { ++periodErrors; }
+    void showPeriodError(int) override { ++periodErrors; }
     void setNoteMarker(int row, bool hasNote) override {
         markers[static_cast<std::size_t>(row)] = hasNote;
     }

@@ -15,7 +15,11 @@ public:
     std::optional<model::Text> nextNote;
     model::Text noteShown;
 
-    void showPeriodError(QWidget*) override { ++periodErrors; }
+    void showPeriodError(QWidget*, int row) override {
+        ++periodErrors;
+        periodErrorRow = row;
+    }
+    int periodErrorRow = -1;
     int noteRow = -1;
     std::optional<model::Text> editNote(QWidget*, int row, const model::Text& note,
                                         model::UiLanguage) override {

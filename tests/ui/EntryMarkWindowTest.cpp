@@ -42,8 +42,10 @@ TEST_F(EntryMarkWindowTest, AMistypedDateIsMarkedUntilItIsMendedAndNoFigureChang
     EXPECT_FALSE(borderPainted(Field::StartDate, 0));
     EXPECT_EQ(field(Field::StartDate, 2)->toolTip(),
               QString::fromUtf16(u"Такой даты нет в календаре: 31.04"));
+    // A screen reader hears the mark first, then the row's results.
     EXPECT_EQ(field(Field::StartDate, 2)->accessibleDescription(),
-              field(Field::StartDate, 2)->toolTip());
+              field(Field::StartDate, 2)->toolTip() +
+                  QString::fromUtf16(u". Календарный 00-00-00, Льготный 00-00-00"));
     EXPECT_FALSE(marked(Field::EndDate, 2));
     EXPECT_TRUE(checkLine()->isVisible());
     EXPECT_EQ(checkLine()->text(), QString::fromUtf16(u"Проверьте строку 3"));
@@ -64,7 +66,8 @@ TEST_F(EntryMarkWindowTest, AMistypedDateIsMarkedUntilItIsMendedAndNoFigureChang
     EXPECT_FALSE(marked(Field::StartDate, 2));
     EXPECT_FALSE(borderPainted(Field::StartDate, 2));
     EXPECT_TRUE(field(Field::StartDate, 2)->toolTip().isEmpty());
-    EXPECT_TRUE(field(Field::StartDate, 2)->accessibleDescription().isEmpty());
+    EXPECT_FALSE(field(Field::StartDate, 2)->accessibleDescription().contains(
+        QString::fromUtf16(u"Такой даты")));
     EXPECT_FALSE(checkLine()->isVisible());
 }
 

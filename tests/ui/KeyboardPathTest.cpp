@@ -92,8 +92,10 @@ TEST_F(KeyboardPathTest, SpaceOrEnterOnAMarkerOpensItsNote) {
     EXPECT_EQ(utf8(form->sheet().row(2).note), "Завод");
 
     form->controls().menuItem("Ukraine")->trigger();
-    EXPECT_EQ(form->controls().noteMarker(2)->accessibleName(), "Примiтка, рядок 3, є текст");
-    EXPECT_EQ(form->controls().noteMarker(3)->accessibleName(), "Примiтка, рядок 4, немає тексту");
+    EXPECT_EQ(form->controls().noteMarker(2)->accessibleName(),
+              QString::fromUtf16(u"Прим\u0456тка, рядок 3, є текст"));
+    EXPECT_EQ(form->controls().noteMarker(3)->accessibleName(),
+              QString::fromUtf16(u"Прим\u0456тка, рядок 4, немає тексту"));
 }
 
 TEST_F(KeyboardPathTest, AClickOnAMarkerLeavesTheFocusInTheRows) {

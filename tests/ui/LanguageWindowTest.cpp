@@ -225,14 +225,37 @@ TEST_F(LanguageWindowTest, RussianAfterCivilGivesTheStandardTextsAndKeepsTheType
 TEST_F(LanguageWindowTest, OtherTextsFollowTheLanguage) {
     settings.values.insert("lang", "1");
     start();
-    EXPECT_EQ(field(Field::StartDate, 0)->accessibleName(), "Початок перiоду, рядок 1");
+    // A screen reader gets the Cyrillic і, І and С where the captions show Latin letters.
+    const auto name = [this](const char* control) {
+        return form->controls().control(QString::fromLatin1(control))->accessibleName();
+    };
+    EXPECT_EQ(field(Field::StartDate, 0)->accessibleName(),
+              QString::fromUtf16(u"Початок пер\u0456оду, рядок 1"));
     EXPECT_EQ(form->controls().noteMarker(29)->accessibleName(),
-              "Примiтка, рядок 30, немає тексту");
+              QString::fromUtf16(u"Прим\u0456тка, рядок 30, немає тексту"));
+    struct Spoken {
+        const char* control;
+        const char16_t* name;
+    };
+    for (const Spoken& c : {
+             Spoken{"Label1", u"Початок пер\u0456оду"},
+             Spoken{"Label4(0)", u"Всього (рок\u0456в, м\u0456сяц\u0456в, дн\u0456в)"},
+             Spoken{"Label7", u"Пр\u0456звище, \u0406м'я, По батьков\u0456"},
+             Spoken{"Text6", u"Пр\u0456звище, \u0406м'я, По батьков\u0456"},
+             Spoken{"Label9(1)", u"П\u0456льгова"},
+             Spoken{"Text7", u"Всього календарна"},
+             Spoken{"Text8", u"Всього пільгова"},
+             Spoken{"OverlapWarning", u"Є періоди, що перетинаються"},
+         })
+        EXPECT_EQ(name(c.control), QString::fromUtf16(c.name)) << c.control;
+    EXPECT_EQ(shown("Label1"), QString::fromUtf16(u"Початок пер\u0069оду"));
     form->setWindowTitle("Тарвелин /tmp/a.pzm");
     form->controls().menuItem("NewSchet")->trigger();
     EXPECT_EQ(caption(), "Тарвелин");
     form->controls().menuItem("Russian")->trigger();
     EXPECT_EQ(field(Field::PreferentialResult, 4)->accessibleName(), "Льготный, строка 5");
+    EXPECT_EQ(name("Label1"), "Начало периода");
+    EXPECT_EQ(name("Text8"), "Итого льготная");
 }
 
 } // namespace

@@ -57,12 +57,15 @@ protected:
         EXPECT_EQ(standardButton(QMessageBox::Yes), texts.yes);
         EXPECT_EQ(standardButton(QMessageBox::No), texts.no);
         QStringList periodButtons;
+        QString periodDescription;
         lookInside(
             [&](QDialog& box) {
                 for (QPushButton* b : box.findChildren<QPushButton*>())
                     periodButtons << b->text();
+                periodDescription = box.accessibleDescription();
             },
-            [&] { dialogs.showPeriodError(form.get()); });
+            [&] { dialogs.showPeriodError(form.get(), 2); });
+        EXPECT_EQ(periodDescription, QString::fromUtf16(u"Неверно введен период в строке 3"));
         EXPECT_TRUE(periodButtons.contains(QString::fromUtf8(texts.continueLabel)))
             << periodButtons.join(", ").toStdString();
         QString openButton;
