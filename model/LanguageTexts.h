@@ -421,6 +421,7 @@ struct FixedTexts {
     const char16_t* periodErrorRow; // %1: the row as the clerk counts rows
     const char16_t* continueButton;
     const char16_t* helpTitle;
+    const char16_t* helpTextName; // what a screen reader calls the help text
     const char16_t* noteStoreButton;
     const char16_t* rowNumberHeading; // of the copied table
     // Captions of the composition that no language sets, named after their
@@ -498,6 +499,7 @@ inline constexpr FixedTexts fixedTexts{
     .periodErrorRow = u"Неверно введен период в строке %1",
     .continueButton = u"Continue",
     .helpTitle = u"Помощь",
+    .helpTextName = u"Текст помощи",
     .noteStoreButton = u"Ввести",
     .rowNumberHeading = u"№",
     .text7 = u"00 лет 00 \r\nмесяцев 00 \r\nдней\r\n",

@@ -45,13 +45,17 @@ PrintTexts rowLine(const model::PeriodRow& row, model::TextView notePiece) {
 // A note that fits on the row's line is a single piece, so every printed row
 // goes through printWrappedRow.
 void appendRow(std::vector<PrintStep>& steps, const model::PeriodRow& row) {
-    if (row.startDate.empty() || row.endDate.empty())
+    if (!printsPeriod(row))
         return;
     std::vector<PrintStep> rowSteps = printWrappedRow(row);
     steps.insert(steps.end(), rowSteps.begin(), rowSteps.end());
 }
 
 } // namespace
+
+bool printsPeriod(const model::PeriodRow& row) {
+    return !row.startDate.empty() && !row.endDate.empty();
+}
 
 std::vector<PrintStep> printWrappedRow(const model::PeriodRow& row) {
     const std::vector<model::Text> pieces = notePieces(row.note);

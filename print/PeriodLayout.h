@@ -10,6 +10,9 @@ namespace print {
 // has both dates, the totals.
 std::vector<PrintStep> periodLayout(const model::Worksheet& sheet, const model::ReportTexts& texts);
 
+// Whether the table has a line for the row: it has both dates.
+bool printsPeriod(const model::PeriodRow& row);
+
 // One table row: its fields with the first piece of its note, then every
 // further piece alone in the note column.
 std::vector<PrintStep> printWrappedRow(const model::PeriodRow& row);

@@ -13,4 +13,12 @@ Report buildReport(const model::Worksheet& sheet, model::InputMode mode,
     return {Orientation::Landscape, periodLayout(sheet, texts)};
 }
 
+int printedRowCount(const model::Worksheet& sheet, model::InputMode mode) {
+    int count = 0;
+    for (int i = 0; i < model::Worksheet::rowCount; ++i)
+        count += mode == model::InputMode::Interval ? !sheet.row(i).preferentialResult.empty()
+                                                    : printsPeriod(sheet.row(i));
+    return count;
+}
+
 } // namespace print

@@ -12,4 +12,7 @@ namespace print {
 Report buildReport(const model::Worksheet& sheet, model::InputMode mode,
                    model::UiLanguage language);
 
+// How many periods (or intervals) the report lists.
+int printedRowCount(const model::Worksheet& sheet, model::InputMode mode);
+
 } // namespace print

@@ -4,7 +4,9 @@
 #include "BuildInfo.h"
 #include "Fonts.h"
 #include "LanguageText.h"
+#include "PressableLabel.h"
 #include "ProgramIcon.h"
+#include "ScreenPlacement.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <cmath>
 #include <functional>
 
@@ -86,22 +89,23 @@ QUrl address(Target target) {
     return {};
 }
 
-// Takes its clicks itself, so that they do not reach the window and close it.
-class LinkLabel : public QLabel {
+// Takes its clicks itself, so that they do not reach the window and close
+// it; Tab reaches it and Enter opens it as well.
+class LinkLabel : public PressableLabel {
 public:
-    LinkLabel(QWidget* parent, std::function<void()> onClick)
-        : QLabel(parent), onClick_(std::move(onClick)) {}
+    LinkLabel(QWidget* parent, std::function<void()> open)
+        : PressableLabel(parent, QAccessible::Link) {
+        onClick = std::move(open);
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override {
         event->accept();
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            onClick_();
+            onClick();
     }
-
-private:
-    std::function<void()> onClick_;
 };
 
 // Twips to pixels, halves rounded to the even number (the default rounding mode).
@@ -141,13 +145,20 @@ AboutWindow::AboutWindow(QWidget* owner, EnterpriseType type, UiLanguage languag
     const Twips twips(screen()->logicalDotsPerInch());
     move(twips.toPixels(left), twips.toPixels(top));
 
+    // The controls scroll inside the window where the screen is too small for it.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->viewport()->setBackgroundRole(QPalette::Window);
+    content_ = new QWidget;
+    scrollArea_->setWidget(content_);
+
     for (const AboutControl& c : controls) {
         QLabel* label = nullptr;
         if (c.kind == Kind::Plain) {
-            label = new QLabel(this);
+            label = new QLabel(content_);
         } else {
             const QUrl target = address(c.target);
-            label = new LinkLabel(this, [this, target] { addresses_.open(target); });
+            label = new LinkLabel(content_, [this, target] { addresses_.open(target); });
             label->setCursor(Qt::PointingHandCursor);
             label->setToolTip(QString::fromUtf16(c.tooltip));
         }
@@ -183,19 +194,30 @@ AboutWindow::~AboutWindow() {
 }
 
 QWidget* AboutWindow::control(const QString& name) const {
-    return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    return content_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
 void AboutWindow::Form_Load(EnterpriseType type, UiLanguage language) {
-    static_cast<QLabel*>(control("lblProductName"))->setText(aboutTitle(type, language));
+    const QString title = aboutTitle(type, language);
+    static_cast<QLabel*>(control("lblProductName"))->setText(title);
+    // No title bar shows it, but the window manager and a screen reader name the window by it.
+    setWindowTitle(title);
+    setAccessibleName(title);
 
     // The ellipse inscribed in the window's rectangle; nothing outside it is
-    // drawn or takes a click.
+    // drawn or takes a click. On a screen too small for the whole window it
+    // is cut to the screen, without the oval that would hide the corners.
     const double perPixel = 1440.0 / screen()->logicalDotsPerInch();
     const int w = pixelsHalfEven(windowWidth, perPixel);
     const int h = pixelsHalfEven(windowHeight, perPixel);
-    setFixedSize(w, h);
-    setMask(QRegion(0, 0, w, h, QRegion::Ellipse));
+    content_->setFixedSize(w, h);
+    const QRect placed =
+        keepInsideAvailableArea(QRect(pos(), QSize(w, h)), {screen()->availableGeometry()});
+    setFixedSize(placed.size());
+    move(placed.topLeft());
+    scrollArea_->setGeometry(rect());
+    if (placed.size() == QSize(w, h))
+        setMask(QRegion(0, 0, w, h, QRegion::Ellipse));
 
     auto* version = static_cast<QLabel*>(control("lblVersion"));
     version->setText(versionLine());

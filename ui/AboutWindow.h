@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QScrollArea;
 
 namespace ui {
 
@@ -29,6 +30,8 @@ private:
     void Form_Unload();
 
     AddressOpener& addresses_;
+    QScrollArea* scrollArea_;
+    QWidget* content_;
 };
 
 // The title line: the civil institution's in either language, else the

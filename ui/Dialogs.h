@@ -28,7 +28,8 @@ public:
                                                 model::UiLanguage language) = 0;
     // The report's pages before they are printed on printer (a null one:
     // into a PDF); true when the clerk chooses to print them.
-    virtual bool previewReport(QWidget* parent, const print::Report& report,
+    // The summary is what a screen reader hears of the page.
+    virtual bool previewReport(QWidget* parent, const print::Report& report, const QString& summary,
                                const QPrinterInfo& printer, model::UiLanguage language) = 0;
     // Offered when the system has no printer: where to save the report as a
     // PDF, proposedName filled in; nothing when the clerk declines.

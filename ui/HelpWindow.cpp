@@ -2,12 +2,16 @@
 
 #include "HelpText.h"
 #include "LanguageText.h"
+#include "ScreenPlacement.h"
 #include "Twips.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 
 namespace ui {
 
@@ -22,6 +26,13 @@ QPointer<HelpWindow>& openWindow() {
     return window;
 }
 
+// A window of its own to a screen reader, not a filler inside something else.
+QAccessibleInterface* helpWindowAccessible(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<HelpWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow()
@@ -30,18 +41,31 @@ HelpWindow::HelpWindow()
       text_(new QPlainTextEdit(this)) {
     setObjectName("HelpFrm");
     setAttribute(Qt::WA_DeleteOnClose);
+    static const bool accessible = (QAccessible::installFactory(helpWindowAccessible), true);
+    Q_UNUSED(accessible);
     setWindowTitle(fixedText(&model::FixedTexts::helpTitle));
+    setAccessibleName(windowTitle());
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(p);
     setAutoFillBackground(true);
 
+    // On a screen too small for the composed window it is made shorter and
+    // narrower, title bar and all, and the text scrolls inside it.
     const Twips twips(screen()->logicalDotsPerInch());
-    move(twips.toPixels(left), twips.toPixels(top));
-    setFixedSize(twips.toPixels(clientWidth), twips.toPixels(clientHeight));
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QRect composed(twips.toPixels(left), twips.toPixels(top), twips.toPixels(clientWidth),
+                         twips.toPixels(clientHeight) + titleBar);
+    const QRect placed = keepInsideAvailableArea(composed, {screen()->availableGeometry()});
+    move(placed.topLeft());
+    setFixedSize(placed.width(), placed.height() - titleBar);
+    const int strip = twips.toPixels(clientHeight) - twips.toPixels(textHeight);
 
     text_->setObjectName("Text1");
-    text_->setGeometry(0, 0, twips.toPixels(clientWidth), twips.toPixels(textHeight));
+    text_->setAccessibleName(fixedText(&model::FixedTexts::helpTextName));
+    text_->setGeometry(0, 0, width(), height() - strip);
     text_->setReadOnly(true);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette textPalette = text_->palette();

@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
 
@@ -156,6 +158,18 @@ MainForm::MainForm(Environment environment)
                                                         static_cast<worksheet::View&>(*this));
     connectHandlers();
 
+    // The column headings stay at the top of the view while the rows scroll
+    // under them.
+    connect(scrollArea_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+        for (QWidget* heading : headings_) {
+            heading->move(heading->x(), top);
+            heading->raise();
+        }
+    });
+    // F10 takes the keyboard to the menu bar, as on the desktops around it.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+
     // A field that takes the focus below or beside the part in view, by Tab
     // or by the automatic moves, is scrolled into view.
     // The focus leaving a field ends its edit: a copy is kept for recovery.
@@ -177,7 +191,8 @@ QWidget* MainForm::client() const {
 // The whole control and half a row around it, not just its text cursor.
 void MainForm::scrollIntoView(QWidget* control) {
     const QRect place(control->mapTo(client(), QPoint(0, 0)), control->size());
-    const int margin = twips_.toPixels(rowPitch) / 2;
+    // Clear of the column headings above the rows, too.
+    const int margin = twips_.toPixels(rowPitch) / 2 + headings_.front()->height();
     scrollArea_->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + margin,
                                place.height() / 2 + margin);
 }
@@ -241,6 +256,10 @@ void MainForm::buildPanel(QWidget* client) {
             label->setWordWrap(c.wordWrap);
             label->setAlignment(c.top == 0 ? Qt::AlignHCenter | Qt::AlignTop
                                            : Qt::AlignLeft | Qt::AlignTop);
+            if (c.top == 0) {
+                label->setAutoFillBackground(true);
+                headings_.push_back(label);
+            }
             widget = label;
             break;
         }

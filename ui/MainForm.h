@@ -202,6 +202,7 @@ private:
     std::vector<QWidget*> periodEntryOnly_;
     std::vector<QAction*> fileCommandItems_;
     std::unique_ptr<RowSpeech> rowSpeech_;
+    std::vector<QWidget*> headings_; // above the columns of the rows
 };
 
 } // namespace ui

@@ -1,8 +1,6 @@
 #include "NoteMarker.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace ui {
 
@@ -12,7 +10,7 @@ const QColor noteColour(255, 255, 192);
 
 } // namespace
 
-NoteMarker::NoteMarker(QWidget* parent) : QLabel(parent) {
+NoteMarker::NoteMarker(QWidget* parent) : PressableLabel(parent, QAccessible::Button) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::TabFocus);
@@ -40,27 +38,6 @@ void NoteMarker::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
         onClick)
         onClick();
-}
-
-void NoteMarker::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier && onClick) {
-        onClick();
-        return;
-    }
-    QLabel::keyPressEvent(event);
-}
-
-// The background already tells whether there is a note, so the focus is a
-// frame in the highlight colour rather than a change of colour.
-void NoteMarker::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 } // namespace ui

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <QLabel>
-#include <functional>
+#include "PressableLabel.h"
 
 namespace ui {
 
 // The "Примечание" label of a row: acts as a button and shows by its
 // background whether the row has a note. Tab reaches it and Space or Enter
 // opens the note; a click opens it without taking the focus from the rows.
-class NoteMarker : public QLabel {
+class NoteMarker : public PressableLabel {
 public:
     explicit NoteMarker(QWidget* parent);
 
-    std::function<void()> onClick;
     // Whether the state changed.
     bool showHasNote(bool hasNote);
     bool showsNote() const { return hasNote_; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void paintBackground();

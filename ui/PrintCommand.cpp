@@ -1,8 +1,10 @@
 #include "PrintCommand.h"
 
+#include "LanguageText.h"
 #include "PrintMessages.h"
 #include "PrintQueue.h"
 #include "ReportFileName.h"
+#include "SpokenText.h"
 #include "WaitCursor.h"
 #include "files/ReplaceFile.h"
 #include "print/Report.h"
@@ -19,6 +21,27 @@ namespace {
 // The job carries the employee's name, so the clerk finds it in the queue.
 QString jobName(const model::Worksheet& sheet) {
     return QString::fromStdU16String(sheet.text(model::Field::EmployeeName, 0));
+}
+
+// "Иванов, периодов: 2, Итого календарная 01 лет ...": the name, how many
+// periods the report lists and the totals it prints, in one line.
+QString reportSummary(const model::Worksheet& sheet, model::InputMode mode,
+                      model::UiLanguage language) {
+    using model::LanguageTexts;
+    QStringList parts;
+    const QString name = jobName(sheet).simplified();
+    if (!name.isEmpty())
+        parts << name;
+    parts << languageText(language, &LanguageTexts::reportPeriodCount)
+                 .arg(print::printedRowCount(sheet, mode));
+    const auto total = [&](const char16_t* LanguageTexts::*caption, model::Field field) {
+        parts << languageText(language, caption) + QLatin1Char(' ') +
+                     QString::fromStdU16String(sheet.text(field, 0)).simplified();
+    };
+    if (mode == model::InputMode::Period)
+        total(&LanguageTexts::calendarTotalName, model::Field::CalendarTotal);
+    total(&LanguageTexts::preferentialTotalName, model::Field::PreferentialTotal);
+    return spokenText(parts.join(QStringLiteral(", ")));
 }
 
 // Why the report did not reach the printer; nothing when CUPS took it.
@@ -89,7 +112,8 @@ void PrintCommand::run(const model::Worksheet& sheet, model::InputMode mode,
                        model::UiLanguage language) {
     const print::Report report = print::buildReport(sheet, mode, language);
     const QPrinterInfo printerInfo = defaultPrinter_();
-    if (!dialogs_.previewReport(window_, report, printerInfo, language))
+    if (!dialogs_.previewReport(window_, report, reportSummary(sheet, mode, language), printerInfo,
+                                language))
         return;
     const std::optional<QString> failure = printerInfo.isNull()
                                                ? savePdf(report, sheet, language)

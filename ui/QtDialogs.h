@@ -2,6 +2,8 @@
 
 #include "Dialogs.h"
 
+#include <QFileDialog>
+
 namespace ui {
 
 class QtDialogs : public Dialogs {
@@ -9,8 +11,8 @@ public:
     void showPeriodError(QWidget* parent, int row) override;
     std::optional<model::Text> editNote(QWidget* parent, int row, const model::Text& note,
                                         model::UiLanguage language) override;
-    bool previewReport(QWidget* parent, const print::Report& report, const QPrinterInfo& printer,
-                       model::UiLanguage language) override;
+    bool previewReport(QWidget* parent, const print::Report& report, const QString& summary,
+                       const QPrinterInfo& printer, model::UiLanguage language) override;
     std::optional<QString> choosePdfPath(QWidget* parent, const QString& proposedName) override;
     void showPdfWritten(QWidget* parent, const QString& path, model::UiLanguage language) override;
     void showPrintFailure(QWidget* parent, const QString& message) override;
@@ -40,6 +42,8 @@ private:
     QString startFolder() const;
     // The chosen path, its folder kept as the next start; nothing when cancelled.
     std::optional<QString> remember(const QString& path);
+    // The path chosen in an open or save dialog, empty when cancelled.
+    QString chooseFile(QFileDialog::AcceptMode mode, const QString& fileName);
 
     QString lastFolder_;
 };

@@ -1,5 +1,6 @@
 #include "ChosenLocaleFiles.h"
 #include "FileMessages.h"
+#include "FitToScreen.h"
 #include "LanguageText.h"
 #include "QtDialogs.h"
 
@@ -45,30 +46,32 @@ std::optional<QString> QtDialogs::remember(const QString& path) {
 // the last file went, else in the user's documents, never in the folder the
 // program happened to be started from.
 std::optional<QString> QtDialogs::chooseSavePath(const QString& fileName) {
-    QFileDialog dialog(QApplication::activeWindow(), {},
-                       fileName.isEmpty() ? startFolder() : fileName, filters);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectNameFilter(pzmFilter);
-    showFilesInTheChosenLocale(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return remember(dialog.selectedFiles().value(0));
+    return remember(chooseFile(QFileDialog::AcceptSave, fileName));
 }
 
 // The dialog itself refuses a name that does not exist, so it adds the
 // extension to a bare name before it looks, as the open command would.
 std::optional<QString> QtDialogs::chooseOpenPath(const QString& fileName) {
+    return remember(chooseFile(QFileDialog::AcceptOpen, fileName));
+}
+
+// As QFileDialog's own getOpenFileName and getSaveFileName ask, made to fit
+// the screen at any scale.
+QString QtDialogs::chooseFile(QFileDialog::AcceptMode mode, const QString& fileName) {
     QFileDialog dialog(QApplication::activeWindow(), {},
                        fileName.isEmpty() ? startFolder() : fileName, filters);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectNameFilter(pzmFilter);
-    dialog.setDefaultSuffix(QStringLiteral("pzm"));
+    if (mode == QFileDialog::AcceptOpen)
+        dialog.setDefaultSuffix(QStringLiteral("pzm"));
     showFilesInTheChosenLocale(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return remember(dialog.selectedFiles().value(0));
+    fitIntoScreen(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QtDialogs::Overwrite QtDialogs::askOverwrite(const QString& path) {

@@ -1,4 +1,5 @@
 #include "ChosenLocaleFiles.h"
+#include "FitToScreen.h"
 #include "LanguageText.h"
 #include "QtDialogs.h"
 #include "ReportPreview.h"
@@ -20,9 +21,9 @@ const QString pdfFilter = fixedText(&FixedTexts::pdfFilter);
 
 } // namespace
 
-bool QtDialogs::previewReport(QWidget* parent, const print::Report& report,
+bool QtDialogs::previewReport(QWidget* parent, const print::Report& report, const QString& summary,
                               const QPrinterInfo& printer, model::UiLanguage language) {
-    ReportPreview preview(parent, report, printer, language);
+    ReportPreview preview(parent, report, summary, printer, language);
     return preview.exec() == QDialog::Accepted;
 }
 
@@ -32,6 +33,7 @@ std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent, const QString& 
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     showFilesInTheChosenLocale(dialog);
+    fitIntoScreen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return remember(dialog.selectedFiles().constFirst());

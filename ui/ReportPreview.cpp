@@ -1,10 +1,12 @@
 #include "ReportPreview.h"
 
+#include "FitToScreen.h"
 #include "LanguageText.h"
 #include "model/LanguageTexts.h"
 #include "print/ReportPainter.h"
 
 #include <QDialogButtonBox>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -21,7 +23,7 @@ QPrinter::OutputFormat formatFor(const QPrinterInfo& printer) {
 
 } // namespace
 
-ReportPreview::ReportPreview(QWidget* parent, const print::Report& report,
+ReportPreview::ReportPreview(QWidget* parent, const print::Report& report, const QString& summary,
                              const QPrinterInfo& printer, model::UiLanguage language)
     : QDialog(parent), printer_(printer, QPrinter::HighResolution),
       pages_(new QPrintPreviewWidget(&printer_, this)) {
@@ -43,6 +45,20 @@ ReportPreview::ReportPreview(QWidget* parent, const print::Report& report,
     layout->addWidget(pages_);
     layout->addWidget(buttons);
     resize(900, 700);
+    fitIntoScreen(*this);
+
+    // The page is a picture; a screen reader is told what it holds, on the
+    // view that takes the focus.
+    setAccessibleName(printTitle);
+    setAccessibleDescription(summary);
+    QList<QWidget*> views = pages_->findChildren<QWidget*>();
+    views << pages_;
+    for (QWidget* view : views) {
+        view->setAccessibleName(printTitle);
+        view->setAccessibleDescription(summary);
+    }
+    if (auto* view = pages_->findChild<QGraphicsView*>())
+        view->setFocus();
 }
 
 } // namespace ui

@@ -14,8 +14,9 @@ namespace ui {
 // code, with "Печать" to go on and "Отмена" to print nothing.
 class ReportPreview : public QDialog {
 public:
-    ReportPreview(QWidget* parent, const print::Report& report, const QPrinterInfo& printer,
-                  model::UiLanguage language);
+    // The summary tells a screen reader what the page holds.
+    ReportPreview(QWidget* parent, const print::Report& report, const QString& summary,
+                  const QPrinterInfo& printer, model::UiLanguage language);
 
     QPrintPreviewWidget* pages() const { return pages_; }
 

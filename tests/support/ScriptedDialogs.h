@@ -20,6 +20,7 @@ public:
         periodErrorRow = row;
     }
     int periodErrorRow = -1;
+    QString previewSummary;
     int noteRow = -1;
     std::optional<model::Text> editNote(QWidget*, int row, const model::Text& note,
                                         model::UiLanguage) override {
@@ -39,9 +40,10 @@ public:
     // The preview is accepted unless a test declines it.
     bool printFromPreview = true;
     int previews = 0;
-    bool previewReport(QWidget*, const print::Report&, const QPrinterInfo&,
+    bool previewReport(QWidget*, const print::Report&, const QString& summary, const QPrinterInfo&,
                        model::UiLanguage) override {
         ++previews;
+        previewSummary = summary;
         return printFromPreview;
     }
 

@@ -112,9 +112,12 @@ TEST_F(AboutWindowTest, PlainTextsAndTheSurfaceCloseTheWindow) {
         EXPECT_FALSE(about->isVisible());
     }
     auto about = shownAbout();
+    // Where no text is, whatever holds the texts passes the click on.
     const QPoint surface(about->width() / 2, 10);
-    ASSERT_EQ(about->childAt(surface), nullptr);
-    QTest::mouseClick(about.get(), Qt::LeftButton, {}, surface);
+    QWidget* under = about->childAt(surface);
+    ASSERT_EQ(qobject_cast<QLabel*>(under), nullptr);
+    QTest::mouseClick(under ? under : about.get(), Qt::LeftButton, {},
+                      under ? under->mapFrom(about.get(), surface) : surface);
     EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(addresses.opened.isEmpty());
 }

@@ -90,6 +90,11 @@ TEST_F(PrintPreviewTest, ThePreviewShowsThePagesThatArePrinted) {
             [&](ui::ReportPreview& preview) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return preview.pages()->pageCount() > 0; }));
                 previewPages = preview.pages()->pageCount();
+                // What takes the focus tells a screen reader what the page holds.
+                const QWidget* focused = preview.focusWidget();
+                ASSERT_NE(focused, nullptr);
+                EXPECT_EQ(focused->accessibleName(), QStringLiteral("Печать"));
+                EXPECT_EQ(focused->accessibleDescription(), QStringLiteral("сводка"));
                 orientation = preview.pages()->orientation() == QPageLayout::Landscape
                                   ? QStringLiteral("landscape")
                                   : QStringLiteral("portrait");
@@ -98,7 +103,8 @@ TEST_F(PrintPreviewTest, ThePreviewShowsThePagesThatArePrinted) {
                         b->click();
             },
             [&] {
-                return real.previewReport(form.get(), report, QPrinterInfo(), UiLanguage::Russian);
+                return real.previewReport(form.get(), report, QStringLiteral("сводка"),
+                                          QPrinterInfo(), UiLanguage::Russian);
             }));
         EXPECT_EQ(previewPages, directPages);
         EXPECT_EQ(orientation, mode == InputMode::Period ? "landscape" : "portrait");
@@ -112,6 +118,26 @@ TEST_F(PrintPreviewTest, ThePreviewShowsThePagesThatArePrinted) {
     }
 }
 
+// The name, the periods the report lists and the totals it prints.
+TEST_F(PrintPreviewTest, AScreenReaderHearsWhatThePageHolds) {
+    sheet().setText(Field::EmployeeName, u"Сидоров\r\nСидор");
+    type(Field::StartDate, 0, "01.01.2000");
+    QTest::keyClicks(QApplication::focusWidget(), "01.07.2000");
+    type(Field::StartDate, 1, "01.01.2001");
+    QTest::keyClicks(QApplication::focusWidget(), "01.02.2001");
+    type(Field::StartDate, 2, "01.01.2002");
+    auto command = noPrinter();
+    dialogs.printFromPreview = false;
+    print(command);
+    EXPECT_EQ(dialogs.previewSummary,
+              QString::fromUtf16(u"Сидоров Сидор, периодов: 2, Итого календарная 00 лет 07 "
+                                 u"месяцев 00 дней, Итого льготная 00 лет 07 месяцев 00 дней"));
+    print(command, InputMode::Interval);
+    EXPECT_EQ(dialogs.previewSummary,
+              QString::fromUtf16(
+                  u"Сидоров Сидор, периодов: 2, Итого льготная 00 лет 07 месяцев 00 дней"));
+}
+
 TEST_F(PrintPreviewTest, CancellingThePreviewPrintsNothing) {
     ui::QtDialogs real;
     EXPECT_FALSE(inNextModal<ui::ReportPreview>(
@@ -123,7 +149,7 @@ TEST_F(PrintPreviewTest, CancellingThePreviewPrintsNothing) {
         [&] {
             return real.previewReport(
                 form.get(), print::buildReport(sheet(), InputMode::Period, UiLanguage::Russian),
-                QPrinterInfo(), UiLanguage::Russian);
+                QString(), QPrinterInfo(), UiLanguage::Russian);
         }));
 
     dialogs.printFromPreview = false;
