@@ -539,6 +539,27 @@ class Program:
         self.click_accessible(button)
         wait_for(lambda: not self._is_open(preview), "the preview to close")
 
+    def print_to_pdf(self, start_print, print_caption="Печать", proposed="Расчет стажа.pdf"):
+        """Prints from the preview, names the PDF in the no-printer dialog, returns its text."""
+        self.leave_preview(self.preview(start_print), print_caption)
+        dialog = self.wait_file_dialog()
+        wait_for(lambda: self.dialog_field_text(dialog) == proposed,
+                 f"the proposed name {proposed!r}")
+        pdf = os.path.join(self.workdir, "report.pdf")
+        self.choose_file(pdf)
+
+        def complete():
+            with open(pdf, "rb") as file:
+                return file.read().rstrip().endswith(b"%%EOF")
+
+        wait_for(complete, "the whole PDF")
+        told = self.wait_message_box()
+        if not any(pdf in text for text in told.texts):
+            raise AssertionError(f"{told!r} does not name {pdf}")
+        told.answer(told.buttons[0])
+        return subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                              text=True, check=True).stdout
+
     def wait_file_dialog(self):
         return wait_for(lambda: self.dialog((pyatspi.ROLE_DIALOG, pyatspi.ROLE_FILE_CHOOSER)),
                         "a file dialog")

@@ -177,7 +177,7 @@ class QtTextsInUkrainian(harness.ProgramTest):
         p.key("Escape")
         harness.wait_for(lambda: not p._is_open(dialog), "the file dialog to close")
 
-        p.click(row_field("Початок перiоду", 1, "рядок"))
+        p.click(row_field("Початок періоду", 1, "рядок"))
         p.type("".join(REVERSED))
         box = p.wait_message_box()
         self.assertEqual(set(box.buttons), {"Скасувати", "Повторити", "Продовжити"})

@@ -68,14 +68,14 @@ class OptionsAndLanguage(harness.ProgramTest):
     def test_ukrainian_renames_the_window_and_stays_after_a_restart(self):
         p = self.program
         p.menu("Настройки", "Язык", "Украинский")
-        p.control(row_field("Початок перiоду", 1, "рядок"))
+        p.control(row_field("Початок періоду", 1, "рядок"))
         p.control("Друк", harness.pyatspi.ROLE_PUSH_BUTTON)
         p.control("Виправлення", harness.pyatspi.ROLE_MENU_ITEM)
         self.assertTrue(p.checked("Настройки", "Язык", "Украинский"))
         self.assertFalse(p.checked("Настройки", "Язык", "Русский"))
         p = self.restart()
         p.control("Вставити рядок", harness.pyatspi.ROLE_PUSH_BUTTON)
-        p.click(row_field("Початок перiоду", 1, "рядок"))
+        p.click(row_field("Початок періоду", 1, "рядок"))
         p.type("01.01.2000" "01.07.2000")
         p.wait_text(row_field("Календарний", 1, "рядок"), "00-06-00")
         p.menu("Настройки", "Язык", "Русский")

@@ -2,7 +2,6 @@
 
 import os
 import re
-import subprocess
 import unittest
 
 import harness
@@ -16,25 +15,7 @@ def words(text):
 
 class PrintToPdf(harness.ProgramTest):
     def print_to_pdf(self, start_print, print_caption="Печать", proposed="Расчет стажа.pdf"):
-        """Prints from the preview, names the PDF in the no-printer dialog, returns its text."""
-        p = self.program
-        p.leave_preview(p.preview(start_print), print_caption)
-        dialog = p.wait_file_dialog()
-        harness.wait_for(lambda: p.dialog_field_text(dialog) == proposed,
-                         f"the proposed name {proposed!r}")
-        pdf = os.path.join(p.workdir, "report.pdf")
-        p.choose_file(pdf)
-
-        def complete():
-            with open(pdf, "rb") as file:
-                return file.read().rstrip().endswith(b"%%EOF")
-
-        harness.wait_for(complete, "the whole PDF")
-        told = p.wait_message_box()
-        self.assertTrue(any(pdf in text for text in told.texts), told)
-        told.answer(told.buttons[0])
-        return subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
-                              text=True, check=True).stdout
+        return self.program.print_to_pdf(start_print, print_caption, proposed)
 
     def test_button_prints_every_row_and_both_totals(self):
         p = self.program
@@ -59,8 +40,8 @@ class PrintToPdf(harness.ProgramTest):
         self.assertIn(words("Календарна -   " + total_of(FIVE, ukrainian_total)), words(text))
         self.assertIn(words("Пiльгова        -   " + total_of(FIVE, ukrainian_total)),
                       words(text))
-        p.wait_text("Итого календарная", total_of(FIVE, ukrainian_total))
-        p.wait_text("Итого льготная", total_of(FIVE, ukrainian_total))
+        p.wait_text("Всього календарна", total_of(FIVE, ukrainian_total))
+        p.wait_text("Всього пільгова", total_of(FIVE, ukrainian_total))
 
     def test_cancelling_the_preview_prints_nothing(self):
         p = self.program
