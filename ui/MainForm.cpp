@@ -348,6 +348,7 @@ void MainForm::buildMenus() {
             QMenu* menu =
                 e.level == 0 ? menuBar()->addMenu(caption) : open.back()->addMenu(caption);
             menu->setObjectName(e.name);
+            connect(menu, &QMenu::aboutToHide, this, [this] { rowSpeech_->focusReturned(); });
             open.push_back(menu);
             action = menu->menuAction();
         } else {
@@ -609,7 +610,7 @@ void MainForm::languageApplied() {
     refreshEntryMarks();
     if (recoveryProblem_)
         showRecoveryProblem(recoveryProblem_);
-    rowSpeech_->describeAllRows();
+    rowSpeech_->languageChanged();
 }
 
 // Only rows whose mark changes are touched: the check runs after every keystroke.

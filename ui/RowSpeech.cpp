@@ -4,6 +4,8 @@
 #include "LanguageText.h"
 #include "SpokenText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 
@@ -18,31 +20,41 @@ constexpr Field entryFields[] = {Field::StartDate, Field::EndDate, Field::Coeffi
 // worksheet; reading them all out would drown what the clerk asked for.
 constexpr std::size_t mostRowsTold = 3;
 
+// A screen reader speaks a notification when it shows.
+class Notice : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+QAccessibleInterface* noticeAccessible(const QString&, QObject* object) {
+    if (auto* notice = dynamic_cast<Notice*>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+    return nullptr;
+}
+
 } // namespace
 
 RowSpeech::RowSpeech(Sources sources)
-    : sources_(std::move(sources)), toldPanelLines_(sources_.panelLines.size()),
-      lastFocused_(QApplication::focusWidget()) {
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
+    : sources_(std::move(sources)), toldPanelLines_(sources_.panelLines.size()) {
+    static const bool installed = (QAccessible::installFactory(noticeAccessible), true);
+    Q_UNUSED(installed);
+    notice_ = new Notice(&sources_.controls.window());
+    notice_->setGeometry(0, 0, 1, 1);
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice_->hide();
 }
 
 void RowSpeech::rowChanged(int row) {
-    // Between the field the focus has left and the one it enters, the screen
-    // reader still reads the old one.
-    QWidget* now = QApplication::focusWidget();
-    describeRow(row, lastFocused_ != now ? lastFocused_.data() : nullptr);
+    describeRow(row);
     changedRows_.insert(row);
     scheduleTelling();
 }
 
-void RowSpeech::describeRow(int row, const QWidget* except) {
+void RowSpeech::describeRow(int row) {
     for (Field field : entryFields) {
         QWidget* widget = sources_.controls.rowField(field, row);
         const QString text = sources_.fieldText(field, row);
-        if (widget == tellingField_)
-            ownDescription_ = text;
-        else if (widget != except && widget->accessibleDescription() != text)
+        if (widget->accessibleDescription() != text)
             widget->setAccessibleDescription(text);
     }
 }
@@ -51,11 +63,26 @@ void RowSpeech::panelLineChanged() {
     scheduleTelling();
 }
 
-void RowSpeech::describeAllRows() {
+void RowSpeech::languageChanged() {
     for (int row = 0; row < model::Worksheet::rowCount; ++row)
         changedRows_.insert(row);
     silent_ = true;
+    tellFocusedName_ = true;
     scheduleTelling();
+}
+
+// Told once the menu's command has run, so that a change of language is heard
+// in the new names.
+void RowSpeech::focusReturned() {
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            if (QWidget* focused = QApplication::focusWidget()) {
+                QAccessibleEvent event(focused, QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void RowSpeech::scheduleTelling() {
@@ -65,20 +92,11 @@ void RowSpeech::scheduleTelling() {
     QMetaObject::invokeMethod(this, &RowSpeech::tell, Qt::QueuedConnection);
 }
 
-int RowSpeech::rowOf(const QWidget* widget) const {
-    for (int row = 0; row < model::Worksheet::rowCount; ++row)
-        for (Field field : entryFields)
-            if (sources_.controls.rowField(field, row) == widget)
-                return row;
-    return -1;
-}
-
 void RowSpeech::tell() {
     scheduled_ = false;
     QWidget* focused = QApplication::focusWidget();
     if (focused && focused->window() != &sources_.controls.window())
         focused = nullptr;
-    const int focusedRow = rowOf(focused);
     const model::UiLanguage language = sources_.language();
 
     QStringList told;
@@ -92,9 +110,9 @@ void RowSpeech::tell() {
 
     const bool tellRows = !silent_ && sources_.periodEntry() && changedRows_.size() <= mostRowsTold;
     for (int row : changedRows_) {
-        describeRow(row, nullptr);
+        describeRow(row);
         const QString text = sources_.rowText(row);
-        if (tellRows && row != focusedRow && !text.isEmpty())
+        if (tellRows && !text.isEmpty())
             told << QStringLiteral("%1 %2: %3")
                         .arg(languageText(language, &model::LanguageTexts::rowWord))
                         .arg(row + 1)
@@ -105,32 +123,14 @@ void RowSpeech::tell() {
         told.clear();
         silent_ = false;
     }
-    if (!focused || told.isEmpty())
+    if (tellFocusedName_ && focused)
+        told << focused->accessibleName();
+    tellFocusedName_ = false;
+    if (told.isEmpty())
         return;
-    if (focused != tellingField_) {
-        if (tellingField_)
-            tellingField_->setAccessibleDescription(ownDescription_);
-        tellingField_ = focused;
-        ownDescription_ = focused->accessibleDescription();
-    }
-    focused->setAccessibleDescription(told.join(QStringLiteral(". ")));
-}
-
-// Put back after the move: changed while the screen reader still has the old
-// field in hand, the description would be read out once more.
-void RowSpeech::focusChanged(QWidget* old, QWidget* now) {
-    lastFocused_ = now;
-    if (!old || old != tellingField_)
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (tellingField_ && tellingField_ != QApplication::focusWidget()) {
-                tellingField_->setAccessibleDescription(ownDescription_);
-                tellingField_ = nullptr;
-            }
-        },
-        Qt::QueuedConnection);
+    notice_->hide();
+    notice_->setAccessibleName(told.join(QStringLiteral(". ")));
+    notice_->show();
 }
 
 } // namespace ui

@@ -4,7 +4,6 @@
 #include "model/Worksheet.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <set>
@@ -20,15 +19,13 @@ class FormControls;
 // field of a row describes its mark, the row's results and its overlap, so
 // the listener hears them whenever the focus comes into the row. What a
 // calculation changes elsewhere, and the panel lines under the buttons when
-// they show or change, is told on the field that has the focus, through its
-// description: a change of the focused object's description is what a
-// screen reader speaks from this Qt, which has no announcement of its own.
+// they show or change, is told by a notification shown for the purpose:
+// this Qt has no announcement of its own, and a screen reader reads the
+// object, not the text, of its name and description changes.
 //
 // Told once the handler that changed the rows has run: the focus has then
 // reached the field the clerk is taken to, and a row calculated on the way
-// out of its last field is heard after that field's name. The other fields
-// take their descriptions at once; the one the focus is leaving waits too,
-// as the screen reader would still read it out.
+// out of its last field is heard after that field's name.
 class RowSpeech : public QObject {
 public:
     struct Sources {
@@ -47,26 +44,27 @@ public:
 
     void rowChanged(int row);
     void panelLineChanged();
-    // After a change of language: every row describes itself anew, told to no one.
-    void describeAllRows();
+    // After a change of language: every row describes itself anew, and the
+    // field with the focus tells its new name, which a screen reader is not
+    // told by this Qt's change of a name.
+    void languageChanged();
+    // A menu has closed and the keyboard is back where it was: Qt gives it
+    // back without telling a screen reader, which would go on taking the
+    // menu item for the focus and say nothing of the next field.
+    void focusReturned();
 
 private:
     void scheduleTelling();
     void tell();
-    // The field that told something takes its own description back once the
-    // focus has left it.
-    void focusChanged(QWidget* old, QWidget* now);
-    void describeRow(int row, const QWidget* except);
-    int rowOf(const QWidget* widget) const;
+    void describeRow(int row);
 
     Sources sources_;
     std::set<int> changedRows_;
     bool scheduled_ = false;
     bool silent_ = false;
+    bool tellFocusedName_ = false;
     std::vector<QString> toldPanelLines_;
-    QPointer<QWidget> lastFocused_; // as the last change of focus left it
-    QPointer<QWidget> tellingField_;
-    QString ownDescription_;
+    QWidget* notice_; // shown anew with each thing told
 };
 
 } // namespace ui

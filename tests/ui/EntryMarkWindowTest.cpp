@@ -66,8 +66,9 @@ TEST_F(EntryMarkWindowTest, AMistypedDateIsMarkedUntilItIsMendedAndNoFigureChang
     EXPECT_FALSE(marked(Field::StartDate, 2));
     EXPECT_FALSE(borderPainted(Field::StartDate, 2));
     EXPECT_TRUE(field(Field::StartDate, 2)->toolTip().isEmpty());
-    EXPECT_FALSE(field(Field::StartDate, 2)->accessibleDescription().contains(
-        QString::fromUtf16(u"Такой даты")));
+    EXPECT_FALSE(field(Field::StartDate, 2)
+                     ->accessibleDescription()
+                     .contains(QString::fromUtf16(u"Такой даты")));
     EXPECT_FALSE(checkLine()->isVisible());
 }
 
