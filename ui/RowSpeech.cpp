@@ -131,6 +131,8 @@ void RowSpeech::tell() {
     notice_->hide();
     notice_->setAccessibleName(told.join(QStringLiteral(". ")));
     notice_->show();
+    // Told once it has shown; it keeps its words for the screen reader to read.
+    QMetaObject::invokeMethod(notice_, &QWidget::hide, Qt::QueuedConnection);
 }
 
 } // namespace ui

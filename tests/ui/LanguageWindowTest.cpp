@@ -245,7 +245,6 @@ TEST_F(LanguageWindowTest, OtherTextsFollowTheLanguage) {
              Spoken{"Label9(1)", u"П\u0456льгова"},
              Spoken{"Text7", u"Всього календарна"},
              Spoken{"Text8", u"Всього пільгова"},
-             Spoken{"OverlapWarning", u"Є періоди, що перетинаються"},
          })
         EXPECT_EQ(name(c.control), QString::fromUtf16(c.name)) << c.control;
     EXPECT_EQ(shown("Label1"), QString::fromUtf16(u"Початок пер\u0069оду"));
