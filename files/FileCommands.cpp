@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include "ReplaceFile.h"
 #include "TypedRows.h"
 #include "WorksheetFile.h"
 #include "model/LanguageTexts.h"
@@ -20,6 +21,13 @@ namespace {
 bool existsReadable(const QString& path) {
     const QFileInfo info(path);
     return info.exists() && info.isFile() && info.isReadable();
+}
+
+// The file a link at path leads to; nothing when path is no link the save follows.
+std::optional<QString> linkTargetOf(const QString& path) {
+    const std::variant<QString, FileProblem> target = saveTargetOf(path);
+    const auto* found = std::get_if<QString>(&target);
+    return found && *found != path ? std::optional(*found) : std::nullopt;
 }
 
 } // namespace
@@ -53,7 +61,7 @@ bool FileCommands::SaveFile_Click() {
         window_.folderUsed(path);
         if (!existsReadable(path))
             break;
-        const FileDialogs::Overwrite answer = dialogs_.askOverwrite(path);
+        const FileDialogs::Overwrite answer = dialogs_.askOverwrite(path, linkTargetOf(path));
         if (answer == FileDialogs::Overwrite::Cancel)
             return false;
         if (answer == FileDialogs::Overwrite::Yes)

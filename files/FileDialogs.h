@@ -22,8 +22,10 @@ public:
     // nothing when cancelled.
     virtual std::optional<QString> chooseSavePath(const QString& fileName) = 0;
     virtual std::optional<QString> chooseOpenPath(const QString& fileName) = 0;
-    // "Файл <path> существует. Заменить новым файлом?", Yes being the default.
-    virtual Overwrite askOverwrite(const QString& path) = 0;
+    // "Файл <path> существует. Заменить новым файлом?", Yes being the default;
+    // for a link, the file it leads to, which the save replaces.
+    virtual Overwrite askOverwrite(const QString& path,
+                                   const std::optional<QString>& linkTarget) = 0;
     // "Сохранение не возможно", with the reason.
     virtual void showCannotSave(FileProblem why) = 0;
     // Tells which characters a file cannot hold, before anything is written.

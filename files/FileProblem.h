@@ -19,6 +19,7 @@ enum class FileProblem {
     Busy,                // in use by another program, or locked
     DeviceError,         // the disk failed to read or write
     UnsavableCharacters, // a text holds a character the file cannot hold
+    ForeignLink,         // a link another user may have planted
     Other,
 };
 

@@ -102,6 +102,11 @@ std::optional<FileProblem> unreplaceable(const std::wstring& target) {
 
 } // namespace
 
+// The save writes the path itself: it follows no link of its own accord.
+std::variant<QString, FileProblem> saveTargetOf(const QString& path) {
+    return path;
+}
+
 FileOutcome replaceFile(const QString& path, std::string_view bytes) {
     const std::wstring target = windowsPath(path);
     const DWORD attributes = GetFileAttributesW(target.c_str());

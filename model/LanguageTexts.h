@@ -386,6 +386,7 @@ struct FixedTexts {
     const char16_t* fileBusy;
     const char16_t* deviceError;
     const char16_t* unsavableCharacters;
+    const char16_t* foreignLink;
     const char16_t* otherFileProblem;
     // Why the printer took no report.
     const char16_t* queueStopped;
@@ -402,6 +403,7 @@ struct FixedTexts {
     const char16_t* unsavableCharactersFound; // followed by the characters
     const char16_t* unsavableCharacter;       // %1: one of them
     const char16_t* replaceFile;              // %1: the file's path
+    const char16_t* replaceLink;              // %1: the link's path, %2: the file it leads to
     // %1: the settings file's path.
     const char16_t* settingsKeptAside;
     const char16_t* settingsCannotRead;
@@ -464,6 +466,7 @@ inline constexpr FixedTexts fixedTexts{
     .fileBusy = u"файл занят другой программой",
     .deviceError = u"ошибка чтения или записи на диске",
     .unsavableCharacters = u"в тексте есть символы, которые нельзя записать в файл",
+    .foreignLink = u"ссылка принадлежит другому пользователю",
     .otherFileProblem = u"непредвиденная ошибка системы",
     .queueStopped = u"принтер остановлен",
     .notAccepting = u"принтер не принимает задания",
@@ -478,6 +481,7 @@ inline constexpr FixedTexts fixedTexts{
     .unsavableCharactersFound = u"Сохранение не возможно: эти символы нельзя записать в файл:",
     .unsavableCharacter = u" «%1»",
     .replaceFile = u"Файл %1 существует. Заменить новым файлом?",
+    .replaceLink = u"Файл %1 является ссылкой на %2. Заменить?",
     .settingsKeptAside = u"Файл настроек %1 поврежден; его копия сохранена как %1.broken. "
                          u"Значения, которые не удалось прочитать, заменены значениями по "
                          u"умолчанию: проверьте тип предприятия и опции.",

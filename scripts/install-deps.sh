@@ -12,13 +12,13 @@ set -euo pipefail
 program_packages=(
   g++ cmake ninja-build pkg-config
   libboost-dev
-  qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev libacl1-dev libattr1-dev
   qt6-translations-l10n fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
   clang-14 libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  cups printer-driver-cups-pdf poppler-utils
+  cups printer-driver-cups-pdf poppler-utils acl attr
   desktop-file-utils appstream shared-mime-info lintian
   libx11-dev xvfb openbox xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 xclip
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng

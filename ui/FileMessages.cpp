@@ -11,7 +11,7 @@ using model::fixedTexts;
 
 namespace {
 
-constexpr std::array<ReasonText<FileProblem>, 13> reasons{{
+constexpr std::array<ReasonText<FileProblem>, 14> reasons{{
     {FileProblem::NotFound, fixedTexts.fileNotFound},
     {FileProblem::FolderMissing, fixedTexts.folderMissing},
     {FileProblem::NotAFile, fixedTexts.notAFile},
@@ -24,6 +24,7 @@ constexpr std::array<ReasonText<FileProblem>, 13> reasons{{
     {FileProblem::Busy, fixedTexts.fileBusy},
     {FileProblem::DeviceError, fixedTexts.deviceError},
     {FileProblem::UnsavableCharacters, fixedTexts.unsavableCharacters},
+    {FileProblem::ForeignLink, fixedTexts.foreignLink},
     {FileProblem::Other, fixedTexts.otherFileProblem},
 }};
 
@@ -63,7 +64,9 @@ QString unsavableCharactersMessage(const std::vector<files::UnsavableCharacter>&
     return message;
 }
 
-QString replaceFileQuestion(const QString& path) {
+QString replaceFileQuestion(const QString& path, const std::optional<QString>& linkTarget) {
+    if (linkTarget)
+        return fixedText(&FixedTexts::replaceLink).arg(path, *linkTarget);
     return fixedText(&FixedTexts::replaceFile).arg(path);
 }
 

@@ -19,7 +19,7 @@ QString cannotOpenMessage(files::FileProblem why);
 // The save refused for the characters a file cannot hold, each one named.
 QString unsavableCharactersMessage(const std::vector<files::UnsavableCharacter>& found);
 // Asked before a save replaces the file at path.
-QString replaceFileQuestion(const QString& path);
+QString replaceFileQuestion(const QString& path, const std::optional<QString>& linkTarget = {});
 
 // What became of the settings file at location, and what that means for the
 // clerk's options.

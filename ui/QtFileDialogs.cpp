@@ -74,9 +74,10 @@ QString QtDialogs::chooseFile(QFileDialog::AcceptMode mode, const QString& fileN
     return dialog.selectedFiles().constFirst();
 }
 
-QtDialogs::Overwrite QtDialogs::askOverwrite(const QString& path) {
+QtDialogs::Overwrite QtDialogs::askOverwrite(const QString& path,
+                                             const std::optional<QString>& linkTarget) {
     const QMessageBox::StandardButton answer = QMessageBox::warning(
-        QApplication::activeWindow(), saveTitle, replaceFileQuestion(path),
+        QApplication::activeWindow(), saveTitle, replaceFileQuestion(path, linkTarget),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     switch (answer) {
     case QMessageBox::Yes:

@@ -114,6 +114,18 @@ TEST_F(FileCommandsTest, OverwriteQuestionAnswers) {
     EXPECT_EQ(bytesOf(path), saved(sheet));
 }
 
+// The question names the file that would be replaced, not only the link.
+TEST_F(FileCommandsTest, OverwritingALinkNamesTheFileItLeadsTo) {
+    const QString target = pathOf("target.pzm");
+    put(target, "old content");
+    ASSERT_TRUE(QFile::link(target, pathOf("link.pzm")));
+    dialogs.paths = {pathOf("link.pzm")};
+    dialogs.overwriteAnswers = {FileDialogs::Overwrite::Yes};
+    commands.SaveFile_Click();
+    EXPECT_EQ(dialogs.overwriteQuestions, QStringList{pathOf("link.pzm") + " -> " + target});
+    EXPECT_EQ(bytesOf(target), saved(sheet));
+}
+
 TEST_F(FileCommandsTest, FailedSaveIsReportedAndTheCaptionStays) {
     dialogs.paths = {pathOf("missing/folder/file.pzm")};
     commands.SaveFile_Click();

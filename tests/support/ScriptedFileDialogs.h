@@ -21,8 +21,8 @@ public:
 
     std::optional<QString> chooseSavePath(const QString& name) override { return next(name); }
     std::optional<QString> chooseOpenPath(const QString& name) override { return next(name); }
-    Overwrite askOverwrite(const QString& path) override {
-        overwriteQuestions << path;
+    Overwrite askOverwrite(const QString& path, const std::optional<QString>& target) override {
+        overwriteQuestions << (target ? path + " -> " + *target : path);
         Overwrite answer = overwriteAnswers.front();
         overwriteAnswers.pop_front();
         return answer;

@@ -49,6 +49,8 @@ TEST(FileMessages, NameThePathOrTheCharactersInTheirText) {
              " не удается записать: изменения настроек не сохранятся до следующего запуска."},
         {ui::replaceFileQuestion(location),
          "Файл " + location + " существует. Заменить новым файлом?"},
+        {ui::replaceFileQuestion("/srv/shared/report.pzm", location),
+         "Файл /srv/shared/report.pzm является ссылкой на " + location + ". Заменить?"},
         {ui::unsavableCharactersMessage(found),
          QStringLiteral("Сохранение не возможно: эти символы нельзя записать в файл: «€» «😀»")},
     };
