@@ -4,7 +4,13 @@
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <cstddef>
 #include <filesystem>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using files::FileProblem;
@@ -82,6 +88,55 @@ TEST_F(SaveFailure, AReadOnlyFolderKeepsItsFile) {
     EXPECT_EQ(problem, FileProblem::NoPermission);
     EXPECT_EQ(bytesOf(path), oldBytes_);
     EXPECT_EQ(folderEntries(folder), QStringList{"sheet.pzm"});
+}
+
+// Runs body in a child process whose fsync and fdatasync fail with EIO, as a
+// disk that cannot keep what it was given; body's report comes back through a pipe.
+std::string withFailingSync(const std::function<std::string()>& body) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 2, 0),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        std::string report = "no filter";
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0)
+            report = body();
+        const ssize_t written = write(pipeEnds[1], report.data(), report.size());
+        _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "child failed";
+}
+
+// A save that the disk could not sync must not take the old file's place: after
+// a crash the new name could hold nothing.
+TEST_F(SaveFailure, AFailedSyncKeepsTheOldFile) {
+    const QString path = pathOf("sheet.pzm");
+    put(path, oldBytes_);
+    const std::string report = withFailingSync([&] {
+        const files::FileOutcome saved = files::writeWorksheetFile(path, sheet_);
+        return std::string(saved ? "saved" : "refused") +
+               (bytesOf(path) == oldBytes_ ? ", old file kept" : ", old file changed") +
+               ", entries: " + folderEntries(dir_.path()).join(' ').toStdString();
+    });
+    EXPECT_EQ(report, "refused, old file kept, entries: sheet.pzm");
 }
 
 // The disk gives out on the second save of a worksheet: a file size limit of a
