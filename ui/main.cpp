@@ -6,6 +6,7 @@
 #include "QtSettingsStore.h"
 #include "QtTranslation.h"
 #include "files/RecoveryFiles.h"
+#include "files/SizeLimitSignal.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,6 +14,7 @@
 // startUp: measure the desktop, then load and show the main window; a file
 // named on the command line opens once the window is up.
 int main(int argc, char* argv[]) {
+    files::letWritesPastSizeLimitFail();
     ui::answerTextOnlyOptions(argc, argv);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ui::build::applicationId));

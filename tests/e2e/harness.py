@@ -38,6 +38,7 @@ to its program_env() before ProgramTest.setUp.
 
 import ctypes
 import os
+import resource
 import select
 import shutil
 import signal
@@ -99,9 +100,13 @@ def _end_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def _start(argv, env, log, **kwargs):
+def _start(argv, env, log, file_size_limit=None, **kwargs):
+    def prepare():
+        _end_with_parent()
+        if file_size_limit is not None:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
     return subprocess.Popen(argv, env=env, stdout=log, stderr=log, start_new_session=True,
-                            preexec_fn=_end_with_parent, **kwargs)
+                            preexec_fn=prepare, **kwargs)
 
 
 def _stop(process):
@@ -271,10 +276,11 @@ class Program:
     """One run of the program with its own HOME, settings and working folder."""
 
     def __init__(self, executable, home, workdir=None, extra_env=None, log_name="program.log",
-                 expect_question=False, args=()):
+                 expect_question=False, args=(), file_size_limit=None):
         """expect_question: the program asks something at start, so its window
         is not active until the box is answered. args: its command line after
-        its name."""
+        its name. file_size_limit: RLIMIT_FSIZE in bytes, as prlimit --fsize
+        sets it."""
         self.home = home
         self.workdir = workdir or os.path.join(home, "work")
         os.makedirs(self.workdir, exist_ok=True)
@@ -289,7 +295,8 @@ class Program:
             else:
                 env[name] = value
         self.log = open(os.path.join(home, log_name), "a")
-        self.process = _start([executable, *args], env, self.log, cwd=self.workdir)
+        self.process = _start([executable, *args], env, self.log, file_size_limit,
+                              cwd=self.workdir)
         self._index = {}
         self.app = wait_for(self._find_app, "the program on the accessibility bus")
         self.window = wait_for(self._main_window, "the main window to show")
@@ -627,6 +634,7 @@ class ProgramTest(unittest.TestCase):
     workdir_name = "work"  # the program's working folder inside the test's HOME
     program_env = {}  # further environment of the program; None removes a variable
     program_args = ()  # the program's command line after its name
+    file_size_limit = None  # RLIMIT_FSIZE of the program in bytes, as prlimit --fsize sets it
 
     def setUp(self):
         if desktop is None:
@@ -638,7 +646,8 @@ class ProgramTest(unittest.TestCase):
     def start_program(self, **options):
         program = Program(os.environ["E2E_PROGRAM"], self.home,
                           os.path.join(self.home, self.workdir_name), self.program_env,
-                          args=self.program_args, **options)
+                          args=self.program_args, file_size_limit=self.file_size_limit,
+                          **options)
         self.addCleanup(program.close)
         return program
 

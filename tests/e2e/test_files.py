@@ -63,6 +63,34 @@ class SaveAndOpenBytes(harness.ProgramTest):
         self.assertEqual(self.wait_file(copy), original)
 
 
+class SaveUnderFileSizeLimit(harness.ProgramTest):
+    """The program runs as under prlimit --fsize: a save that would pass the
+    limit is refused, and the program and its worksheet live on."""
+
+    file_size_limit = 8192
+
+    def test_save_past_the_limit_is_refused_and_nothing_is_lost(self):
+        p = self.program
+        note = "длинное примечание " * 18
+        rows = [FIVE[0] + ("1", "00-06-00", "00-06-00", note)] * 30
+        source = os.path.join(p.workdir, "large.pzm")
+        with open(source, "wb") as file:
+            file.write(worksheet_file("Большой", rows))
+        self.assertGreater(os.path.getsize(source), 11000)
+        p.key("ctrl+o")
+        p.choose_file(source)
+        p.wait_text(row_field("calendar", 30), "00-06-00")
+        p.key("ctrl+s")
+        copy = os.path.join(p.workdir, "copy.pzm")
+        p.choose_file(copy)
+        box = p.wait_message_box()
+        self.assertIn("Сохранение не возможно: система не разрешает файлы такого размера",
+                      box.texts)
+        box.answer()
+        self.assertEqual(sorted(os.listdir(p.workdir)), ["large.pzm"])
+        self.assertEqual(p.text("Фамилия, Имя, Отчество"), "Большой")
+
+
 class OpenWhatWasSaved(harness.ProgramTest):
     """Saved under a bare name, the worksheet lands in the documents folder, not
     in the folder the program was started from, and opens again from the
