@@ -53,8 +53,8 @@ QtSettingsStore::QtSettingsStore(QString filePath) : path_(std::move(filePath)) 
     } else {
         const FileProblem problem = std::get<FileProblem>(bytes);
         keepAside_ = problem == FileProblem::TooLarge;
-        unreadable_ = !keepAside_ && problem != FileProblem::NotFound &&
-                      problem != FileProblem::FolderMissing;
+        // A missing folder is no store yet; a file in its place may hide one.
+        unreadable_ = !keepAside_ && problem != FileProblem::NotFound;
     }
     if (keepAside_)
         tell(SettingsProblem::KeptAside);

@@ -137,6 +137,10 @@ private:
 } // namespace
 
 SettingsText parseSettings(std::string_view bytes) {
+    // Editors on Windows put a UTF-8 byte-order mark before the first line.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(byteOrderMark))
+        bytes.remove_prefix(byteOrderMark.size());
     return Parser().take(bytes);
 }
 

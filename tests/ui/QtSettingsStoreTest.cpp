@@ -198,6 +198,17 @@ TEST_F(QtSettingsStoreTest, AStoreThatCannotBeUsedSaysSo) {
     EXPECT_EQ(store.read("kof05", ""), std::nullopt);
 }
 
+// A file standing where the folder should be is no empty store: what the clerk
+// stored may be behind it, so nothing is written over defaults.
+TEST_F(QtSettingsStoreTest, AFileInPlaceOfTheFolderIsUnreadableNotEmpty) {
+    put(config.filePath("folder"), "not a folder\n");
+    ui::QtSettingsStore store(config.filePath("folder/Тарвелон.ini"));
+    EXPECT_EQ(store.read("kof05", ""), std::nullopt);
+    EXPECT_FALSE(store.write("kof05", "1"));
+    EXPECT_EQ(store.problemsToTell(), std::vector{ui::SettingsProblem::CannotRead});
+    EXPECT_EQ(bytesOf(config.filePath("folder")), "not a folder\n");
+}
+
 TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot) {
     ScriptedDialogs dialogs;
     {

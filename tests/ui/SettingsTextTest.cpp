@@ -1,5 +1,6 @@
 #include "ui/SettingsText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +32,32 @@ TEST(SettingsText, TheRecentFilesSectionHoldsLongPaths) {
     EXPECT_EQ(written, "[Registry]\nkof05=1\n[RecentFiles]\nFile1=" + path + "\n");
     EXPECT_EQ(ui::parseSettings(written),
               (ui::SettingsText{text.registry, text.recent, {}, false}));
+}
+
+struct ParseCase {
+    const char* name;
+    std::string bytes;
+    bool damaged;
+    const char* xpol; // as read, "-" when absent
+};
+
+// The edges of what counts as damage.
+TEST(SettingsText, ReadsWhatTheProgramAndEditorsWriteAndNoMore) {
+    const std::string forty(ui::maxStoredValueLength, '7');
+    const ParseCase cases[] = {
+        {"a value of the longest length", "[Registry]\nXPol=" + forty + "\n", false, forty.c_str()},
+        {"a value one longer", "[Registry]\nXPol=" + forty + "7\n", true, "-"},
+        {"a byte-order mark an editor put first", "\xEF\xBB\xBF[Registry]\r\nXPol=3000\r\n", false,
+         "3000"},
+    };
+    for (const ParseCase& c : cases) {
+        const ui::SettingsText text = ui::parseSettings(c.bytes);
+        EXPECT_EQ(text.damaged, c.damaged) << c.name;
+        EXPECT_TRUE(text.otherLines.empty()) << c.name;
+        const auto xpol = std::find_if(text.registry.begin(), text.registry.end(),
+                                       [](const auto& entry) { return entry.first == "XPol"; });
+        EXPECT_EQ(xpol == text.registry.end() ? "-" : xpol->second, c.xpol) << c.name;
+    }
 }
 
 } // namespace
