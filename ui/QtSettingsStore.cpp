@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <algorithm>
 
 namespace ui {
@@ -22,6 +23,9 @@ QString usersFile() {
     return settingsFolder() + QChar(u'/') + QString::fromUtf16(model::russianTexts.title) +
            QStringLiteral(".ini");
 }
+
+// The other copy holds the lock only while it writes a few hundred bytes.
+constexpr int lockWaitMilliseconds = 2000;
 
 // The entry of key, matched without regard to case as the store always has.
 template <typename Registry> auto entryOf(Registry& registry, const QString& key) {
@@ -39,6 +43,16 @@ template <typename Text> auto placeOf(Text& text, const QString& key) {
                                                          recent ? key.mid(prefix.size()) : key);
 }
 
+// A new key goes last, in the spelling of this write.
+void setEntry(SettingsText& text, const QString& key, const QString& value) {
+    auto [keys, name] = placeOf(text, key);
+    const auto found = entryOf(keys, name);
+    if (found == keys.end())
+        keys.emplace_back(name.toStdString(), value.toStdString());
+    else
+        found->second = value.toStdString();
+}
+
 } // namespace
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(usersFile()) {}
@@ -46,17 +60,18 @@ QtSettingsStore::QtSettingsStore() : QtSettingsStore(usersFile()) {}
 QtSettingsStore::QtSettingsStore(QString filePath) : path_(std::move(filePath)) {
     std::variant<std::string, FileProblem> bytes =
         files::readRegularFile(path_, maxSettingsFileBytes);
+    bool damaged = false;
     if (const auto* content = std::get_if<std::string>(&bytes)) {
         text_ = parseSettings(*content);
-        keepAside_ = text_.damaged;
-        onDisk_ = std::move(*content);
+        damaged = text_.damaged;
     } else {
         const FileProblem problem = std::get<FileProblem>(bytes);
-        keepAside_ = problem == FileProblem::TooLarge;
+        damaged = problem == FileProblem::TooLarge;
         // A missing folder is no store yet; a file in its place may hide one.
-        unreadable_ = !keepAside_ && problem != FileProblem::NotFound;
+        unreadable_ = !damaged && problem != FileProblem::NotFound;
     }
-    if (keepAside_)
+    // The first write, finding the file damaged still, keeps it aside.
+    if (damaged)
         tell(SettingsProblem::KeptAside);
     if (unreadable_)
         tell(SettingsProblem::CannotRead);
@@ -90,34 +105,46 @@ bool QtSettingsStore::keepAside() const {
     return QFile::copy(path_, broken) || !QFileInfo::exists(path_);
 }
 
+// Another running copy of the program may have written keys since this one
+// started: the file is read again as it is now, under a lock beside it, and
+// only key changes, so that the other copy's values stay.
 bool QtSettingsStore::write(const QString& key, const QString& value) {
     // What could not be read must not be replaced by what this run knows.
     if (unreadable_)
         return false;
-    const std::string utf8 = value.toStdString();
-    auto [keys, name] = placeOf(text_, key);
-    const auto found = entryOf(keys, name);
-    if (found == keys.end())
-        keys.emplace_back(name.toStdString(), utf8);
-    else
-        found->second = utf8;
+    setEntry(text_, key, value);
 
-    std::string bytes = formatSettings(text_);
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockWaitMilliseconds)) {
+        tell(SettingsProblem::CannotWrite);
+        return false;
+    }
+    const std::variant<std::string, FileProblem> now =
+        files::readRegularFile(path_, maxSettingsFileBytes);
+    const auto* content = std::get_if<std::string>(&now);
+    SettingsText current;
+    bool damaged = false;
+    if (content) {
+        current = parseSettings(*content);
+        damaged = current.damaged;
+    } else if (std::get<FileProblem>(now) == FileProblem::TooLarge) {
+        damaged = true;
+    } else if (std::get<FileProblem>(now) != FileProblem::NotFound) {
+        tell(SettingsProblem::CannotWrite);
+        return false;
+    }
+    setEntry(current, key, value);
+
+    const std::string bytes = formatSettings(current);
     // What the file holds to the byte is not written again: every start
     // writes back the options it restored, and each replace waits for the disk.
-    if (!keepAside_ && bytes == onDisk_)
+    if (!damaged && content && bytes == *content)
         return true;
-    if (keepAside_ && !keepAside()) {
+    if ((damaged && !keepAside()) || !files::replaceFile(path_, bytes)) {
         tell(SettingsProblem::CannotWrite);
         return false;
     }
-    keepAside_ = false;
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    if (!files::replaceFile(path_, bytes)) {
-        tell(SettingsProblem::CannotWrite);
-        return false;
-    }
-    onDisk_ = std::move(bytes);
     return true;
 }
 

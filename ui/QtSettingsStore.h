@@ -6,10 +6,11 @@
 namespace ui {
 
 // The user's settings file, named by the Russian title, in the configuration folder, in the
-// form QSettings gives it. Read once, leniently: a damaged line or value costs
-// that key alone, and a damaged or oversized file is kept beside it as
-// ".broken" before the first write. A file that is there but cannot be read is
-// never written over.
+// form QSettings gives it. Read leniently: a damaged line or value costs that
+// key alone, and a damaged or oversized file is kept beside it as ".broken"
+// before the first write. A file that is there but cannot be read is never
+// written over. A write changes its key alone in the file as it is then, so
+// two running copies keep each other's values.
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();
@@ -25,11 +26,9 @@ private:
     bool keepAside() const;
 
     QString path_;
+    // The values as read at the start, with this run's writes.
     SettingsText text_;
-    // The file's bytes as last read or written; nothing when unknown.
-    std::optional<std::string> onDisk_;
     bool unreadable_ = false;
-    bool keepAside_ = false;
     std::vector<SettingsProblem> told_;
     std::vector<SettingsProblem> toTell_;
 };

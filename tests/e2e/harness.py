@@ -322,6 +322,13 @@ class Program:
     def _active(self):
         return self.window.getState().contains(pyatspi.STATE_ACTIVE)
 
+    def move_window(self, x, y):
+        """Moves the main window's frame to x, y of the screen, as a clerk drags it."""
+        desktop.xdotool("search", "--all", "--pid", str(self.process.pid), "--name", ".",
+                        "windowmove", str(x), str(y))
+        wait_for(lambda: self.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[0] >= x,
+                 f"the main window at x {x}")
+
     def _is_open(self, accessible):
         try:
             return any(w == accessible for w in self.windows())
