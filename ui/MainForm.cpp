@@ -459,11 +459,13 @@ void MainForm::connectHandlers() {
         if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field))
             field->installEventFilter(fieldUndoFirst);
     onClick("StartPrint", [this] { StartPrint_Click(); });
-    // They recalculate nothing; the results they leave behind say so.
+    // They recalculate nothing; the results they leave behind say so. An
+    // option that cannot be kept for the next start is told when it is chosen.
     const auto switched = [this](auto option) {
         return [this, option] {
             option();
             behaviour_->optionSwitched();
+            tellSettingsProblems();
         };
     };
     onClick("dayout", switched([this] { optionMarks_->dayout_Click(); }));
@@ -782,6 +784,10 @@ void MainForm::Form_Load() {
     restoreLanguage(languageTargets());
     // The steps above have read and written all they could; the clerk hears of
     // what went wrong once, before working with defaults in its place.
+    tellSettingsProblems();
+}
+
+void MainForm::tellSettingsProblems() {
     for (const SettingsProblem problem : environment_.settings.problemsToTell())
         environment_.dialogs.showSettingsProblem(problem, environment_.settings.location());
     // What the load wrote (the totals in the stored language) is no step to undo.

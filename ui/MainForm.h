@@ -119,6 +119,8 @@ private:
     void connectHandlers();
     void mirrorToWidget(model::Field field, int row);
     void restoreWindowPosition();
+    // Each kind of settings problem met so far, once in a run.
+    void tellSettingsProblems();
     void setOuterHeight(int twips);
     void placeWindow();
     QSize usualFrame() const;

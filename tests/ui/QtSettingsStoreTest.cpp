@@ -159,6 +159,46 @@ TEST_F(QtSettingsStoreTest, AnUnreadableFileIsNeverWrittenOver) {
     EXPECT_EQ(bytesOf(file()), clerksSettings);
 }
 
+// Two copies of the program started on the same file: each write changes its
+// own key in the file as the other copy left it.
+TEST_F(QtSettingsStoreTest, TwoRunningCopiesKeepEachOthersValues) {
+    put(file(), "[Registry]\nLang=0\nTipPredpr=1\nkof05=0\ndayout=0\n");
+    ui::QtSettingsStore first;
+    ui::QtSettingsStore second;
+    EXPECT_TRUE(first.write("kof05", "1"));
+    EXPECT_TRUE(second.write("dayout", "1"));
+    EXPECT_TRUE(first.write("XPol", "3000"));
+    EXPECT_TRUE(second.write("XPol", "4500"));
+    EXPECT_EQ(readAll(ui::QtSettingsStore()), "0 1 4500 ? 1 1");
+    EXPECT_EQ(QDir(config.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Тарвелон.ini"});
+}
+
+// The folder made read-only while the program runs: the first option that
+// cannot be kept says so, as the start would have; the next one says nothing.
+TEST_F(QtSettingsStoreTest, AWriteThatFailsAfterTheStartIsToldOnce) {
+    ScriptedDialogs dialogs;
+    ui::QtSettingsStore settings;
+    auto form = startWindow(settings, dialogs);
+    ASSERT_TRUE(dialogs.settingsProblems.empty());
+    const QByteArray folder = QFile::encodeName(config.path());
+    chmod(folder.constData(), 0555);
+    bool switched = true;
+    {
+        // Root writes into any folder, so there the clerk is the user nobody.
+        ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
+        switched = geteuid() != 0;
+        form->controls().menuItem("dayout")->trigger();
+        form->controls().menuItem("kof05")->trigger();
+    }
+    chmod(folder.constData(), 0755);
+    if (!switched)
+        GTEST_SKIP() << "running as root and cannot switch to another user";
+    EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::CannotWrite});
+    EXPECT_TRUE(form->controls().menuItem("dayout")->isChecked());
+    EXPECT_EQ(ui::QtSettingsStore().read("dayout", "?"), "0");
+}
+
 TEST_F(QtSettingsStoreTest, KeysMatchWithoutRegardToCase) {
     ui::QtSettingsStore store;
     ASSERT_TRUE(store.write("Dayout", "1"));
