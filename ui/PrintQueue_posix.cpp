@@ -14,6 +14,11 @@ struct CupsCalls {
     decltype(&cupsGetOption) getOption = nullptr;
     decltype(&cupsFreeDests) freeDests = nullptr;
     decltype(&cupsLastError) lastError = nullptr;
+    decltype(&httpConnect2) connect = nullptr;
+    decltype(&httpClose) close = nullptr;
+    decltype(&cupsServer) server = nullptr;
+    decltype(&ippPort) port = nullptr;
+    decltype(&cupsEncryption) encryption = nullptr;
 };
 
 template <typename Call> void resolve(QLibrary& library, const char* name, Call& call) {
@@ -32,11 +37,29 @@ const CupsCalls* cups() {
         resolve(library, "cupsGetOption", c.getOption);
         resolve(library, "cupsFreeDests", c.freeDests);
         resolve(library, "cupsLastError", c.lastError);
-        if (!c.getNamedDest || !c.getOption || !c.freeDests || !c.lastError)
+        resolve(library, "httpConnect2", c.connect);
+        resolve(library, "httpClose", c.close);
+        resolve(library, "cupsServer", c.server);
+        resolve(library, "ippPort", c.port);
+        resolve(library, "cupsEncryption", c.encryption);
+        if (!c.getNamedDest || !c.getOption || !c.freeDests || !c.lastError || !c.connect ||
+            !c.close || !c.server || !c.port || !c.encryption)
             return std::nullopt;
         return c;
     }();
     return calls ? &*calls : nullptr;
+}
+
+// libcups says only that it found no queue when the scheduler does not
+// answer at all; a connection of its own tells the two apart.
+bool schedulerAnswers(const CupsCalls& calls) {
+    constexpr int connectMilliseconds = 3000;
+    http_t* http = calls.connect(calls.server(), calls.port(), nullptr, AF_UNSPEC,
+                                 calls.encryption(), 1, connectMilliseconds, nullptr);
+    if (!http)
+        return false;
+    calls.close(http);
+    return true;
 }
 
 } // namespace
@@ -48,7 +71,8 @@ std::optional<PrintProblem> queueProblem(const QString& printerName) {
     cups_dest_t* dest =
         calls->getNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
     if (!dest)
-        return std::nullopt;
+        return schedulerAnswers(*calls) ? std::nullopt
+                                        : std::optional(PrintProblem::ServerUnreachable);
     const char* state = calls->getOption("printer-state", dest->num_options, dest->options);
     const bool stopped = state && std::strcmp(state, "5") == 0;
     calls->freeDests(1, dest);

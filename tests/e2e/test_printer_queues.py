@@ -44,6 +44,17 @@ class PrintToQueue(harness.ProgramTest):
     def test_a_queue_refusing_jobs_is_told(self):
         self.assert_refused("cupsreject", "Печать не возможна: принтер не принимает задания")
 
+    def test_a_scheduler_stopped_behind_the_preview_is_told(self):
+        p = self.program
+        p.type_periods(FIVE[:2])
+        preview = p.preview(lambda: p.menu("Печать"))
+        harness._stop(self.cups.process)
+        p.leave_preview(preview, "Печать")
+        box = p.wait_message_box()
+        self.assertEqual((box.title, box.texts),
+                         ("Печать", ["Печать не возможна: служба печати не отвечает"]))
+        box.answer()
+
     def test_a_ready_queue_prints_with_no_message(self):
         p = self.program
         p.fill("Фамилия, Имя, Отчество", "Ivanov Ivan")
