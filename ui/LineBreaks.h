@@ -2,7 +2,9 @@
 
 #include "model/Text.h"
 
+#include <QPlainTextEdit>
 #include <QString>
+#include <QTextDocument>
 
 namespace ui {
 
@@ -14,6 +16,15 @@ inline QString toEditorText(const model::Text& text) {
 
 inline model::Text fromEditorText(const QString& text) {
     return QString(text).replace(u'\n', QStringLiteral("\r\n")).toStdU16String();
+}
+
+// The text of a box as typed, with LF line breaks. toPlainText() would turn
+// each no-break space into a blank.
+inline QString editorText(const QPlainTextEdit& box) {
+    return box.document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QChar::LineSeparator, u'\n');
 }
 
 } // namespace ui

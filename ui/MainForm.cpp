@@ -140,7 +140,7 @@ MainForm::MainForm(Environment environment)
                 environment_.dialogs.showPasteCount(this, count, options().language);
             }});
     sheet_.setText(Field::CalendarTotal,
-                   fromEditorText(controls_.textBox(Field::CalendarTotal)->toPlainText()));
+                   fromEditorText(editorText(*controls_.textBox(Field::CalendarTotal))));
     sheet_.setText(Field::PreferentialTotal, model::russianTexts.emptyTotal);
     recovery_ = std::make_unique<RecoveryKeeper>(
         this,
@@ -395,7 +395,7 @@ void MainForm::connectHandlers() {
         QPlainTextEdit* box = controls_.textBox(field);
         connect(box, &QPlainTextEdit::textChanged, this, [this, field, box] {
             if (!mirroring_)
-                sheet_.setText(field, fromEditorText(box->toPlainText()));
+                sheet_.setText(field, fromEditorText(editorText(*box)));
         });
         reportFocus(
             box, [this, field] { behaviour_->focusGained(field, 0); },
@@ -510,7 +510,7 @@ void MainForm::mirrorToWidget(Field field, int row) {
     } else {
         QPlainTextEdit* box = controls_.textBox(field);
         const QString shown = toEditorText(sheet_.text(field, row));
-        if (box->toPlainText() != shown)
+        if (editorText(*box) != shown)
             box->setPlainText(shown);
         // A screen reader reads a field line by line, and a total wraps:
         // its description holds it whole.

@@ -57,7 +57,7 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
 }
 
 model::Text NoteEditor::note() const {
-    return fromEditorText(text_->toPlainText());
+    return fromEditorText(editorText(*text_));
 }
 
 } // namespace ui

@@ -1,7 +1,9 @@
+#include "support/TypeCharacters.h"
 #include "support/Utf8.h"
 #include "support/WindowFixture.h"
 #include "ui/NoteMarker.h"
 
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 using model::Field;
@@ -30,6 +32,20 @@ TEST_F(FileCommandsWindowTest, SaveAndOpenThroughTheShortcuts) {
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "00-07-00");
     EXPECT_EQ(utf8(form->sheet().row(0).note), "Завод\r\nинженер");
     EXPECT_TRUE(form->controls().noteMarker(0)->showsNote());
+}
+
+// The name typed with a no-break space is saved with byte 0xA0, as typed.
+TEST_F(FileCommandsWindowTest, ANoBreakSpaceInTheNameIsSavedAsItself) {
+    QPlainTextEdit* name = form->controls().textBox(Field::EmployeeName);
+    name->setFocus();
+    typeCharacters(name, QStringLiteral("Иванов\u00A0И."));
+    EXPECT_EQ(utf8(form->sheet().employeeName()), "Иванов\u00A0И.");
+    const QString path = dir.filePath("ivanov.pzm");
+    dialogs.paths = {path};
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readLine().toStdString(), "\"\xC8\xE2\xE0\xED\xEE\xE2\xA0\xC8.\"\r\n");
 }
 
 // The file's rows land one text at a time over the rows on screen: a new

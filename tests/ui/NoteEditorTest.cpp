@@ -49,6 +49,19 @@ TEST(NoteEditorTest, VvestiStoresTheTypedLinesWithCarriageReturnLineFeed) {
     EXPECT_EQ(utf8(*stored), "Завод\r\nинженер");
 }
 
+// A no-break space keeps a figure and its unit together ("5 лет"): it is a
+// character of its own, not a blank.
+TEST(NoteEditorTest, ANoBreakSpaceStaysOne) {
+    const std::optional<model::Text> stored =
+        editNote(u"Приказ №\u00A012", model::UiLanguage::Russian, [](ui::NoteEditor& editor) {
+            QTest::keyClick(editor.textField(), Qt::Key_End, Qt::ControlModifier);
+            typeCharacters(editor.textField(), QStringLiteral(", 5\u00A0лет"));
+            QTest::mouseClick(editor.storeButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(utf8(*stored), "Приказ №\u00A012, 5\u00A0лет");
+}
+
 TEST(NoteEditorTest, CancelAndEscapeKeepTheNoteAndShowItFirst) {
     const std::function<void(ui::NoteEditor&)> leaveBy[] = {
         [](ui::NoteEditor& editor) { QTest::mouseClick(editor.cancelButton(), Qt::LeftButton); },
