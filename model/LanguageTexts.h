@@ -402,8 +402,18 @@ struct FixedTexts {
     const char16_t* openNotFound;             // instead of a reason when nothing is at the path
     const char16_t* unsavableCharactersFound; // followed by the characters
     const char16_t* unsavableCharacter;       // %1: one of them
-    const char16_t* replaceFile;              // %1: the file's path
-    const char16_t* replaceLink;              // %1: the link's path, %2: the file it leads to
+    const char16_t* unsavableInRow;           // %1: the row as the clerk counts, %2: the field
+    const char16_t* unsavableCodePoint;       // %1: where, %2: the code point in hexadecimal
+    // The fields as the message names them.
+    const char16_t* startDateName;
+    const char16_t* endDateName;
+    const char16_t* coefficientName;
+    const char16_t* calendarResultName;
+    const char16_t* preferentialResultName;
+    const char16_t* noteName;
+    const char16_t* employeeNameName;
+    const char16_t* replaceFile; // %1: the file's path
+    const char16_t* replaceLink; // %1: the link's path, %2: the file it leads to
     // %1: the settings file's path.
     const char16_t* settingsKeptAside;
     const char16_t* settingsCannotRead;
@@ -480,6 +490,15 @@ inline constexpr FixedTexts fixedTexts{
     .openNotFound = u"Файл не найден",
     .unsavableCharactersFound = u"Сохранение не возможно: эти символы нельзя записать в файл:",
     .unsavableCharacter = u" «%1»",
+    .unsavableInRow = u"строка %1, %2",
+    .unsavableCodePoint = u"\n%1: U+%2",
+    .startDateName = u"начало периода",
+    .endDateName = u"конец периода",
+    .coefficientName = u"коэффициент",
+    .calendarResultName = u"календарный",
+    .preferentialResultName = u"льготный",
+    .noteName = u"примечание",
+    .employeeNameName = u"фамилия, имя, отчество",
     .replaceFile = u"Файл %1 существует. Заменить новым файлом?",
     .replaceLink = u"Файл %1 является ссылкой на %2. Заменить?",
     .settingsKeptAside = u"Файл настроек %1 поврежден; его копия сохранена как %1.broken. "

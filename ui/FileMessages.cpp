@@ -3,6 +3,8 @@
 #include "LanguageText.h"
 #include "ReasonText.h"
 
+#include <algorithm>
+
 namespace ui {
 
 using files::FileProblem;
@@ -56,11 +58,47 @@ QString cannotSaveMessage(FileProblem why) {
     return fixedText(&FixedTexts::cannotSave) + fileProblemText(why);
 }
 
+namespace {
+
+constexpr std::array<std::pair<model::Field, const char16_t * FixedTexts::*>, 7> fieldNames{{
+    {model::Field::StartDate, &FixedTexts::startDateName},
+    {model::Field::EndDate, &FixedTexts::endDateName},
+    {model::Field::Coefficient, &FixedTexts::coefficientName},
+    {model::Field::CalendarResult, &FixedTexts::calendarResultName},
+    {model::Field::PreferentialResult, &FixedTexts::preferentialResultName},
+    {model::Field::Note, &FixedTexts::noteName},
+    {model::Field::EmployeeName, &FixedTexts::employeeNameName},
+}};
+
+QString fieldName(model::Field field) {
+    const auto* found = std::find_if(fieldNames.begin(), fieldNames.end(),
+                                     [field](const auto& entry) { return entry.first == field; });
+    return found == fieldNames.end() ? QString() : fixedText(found->second);
+}
+
+// Marks that show nothing, or turn the text around them, are named only by
+// their code point.
+bool showsItself(char32_t character) {
+    return QChar::isPrint(character) && QChar::category(character) != QChar::Other_Format &&
+           QChar::category(character) != QChar::Separator_Space;
+}
+
+} // namespace
+
 QString unsavableCharactersMessage(const std::vector<files::UnsavableCharacter>& found) {
     QString message = fixedText(&FixedTexts::unsavableCharactersFound);
-    for (const files::UnsavableCharacter& c : found)
+    for (const files::UnsavableCharacter& c : found) {
+        const QString where = model::isRowField(c.field)
+                                  ? fixedText(&FixedTexts::unsavableInRow)
+                                        .arg(QString::number(c.row + 1), fieldName(c.field))
+                                  : fieldName(c.field);
         message +=
-            fixedText(&FixedTexts::unsavableCharacter).arg(QString::fromUcs4(&c.character, 1));
+            fixedText(&FixedTexts::unsavableCodePoint)
+                .arg(where, QString::number(c.character, 16).toUpper().rightJustified(4, u'0'));
+        if (showsItself(c.character))
+            message +=
+                fixedText(&FixedTexts::unsavableCharacter).arg(QString::fromUcs4(&c.character, 1));
+    }
     return message;
 }
 

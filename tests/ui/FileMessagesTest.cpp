@@ -33,8 +33,9 @@ TEST(FileMessages, OnlyAMissingFileIsCalledNotFound) {
 // percent signs.
 TEST(FileMessages, NameThePathOrTheCharactersInTheirText) {
     const QString location = QStringLiteral("/home/kadry/%1 Тарвелон.ini");
-    const std::vector<files::UnsavableCharacter> found{{U'€', model::Field::Note, 2},
-                                                       {U'😀', model::Field::Note, 0}};
+    const std::vector<files::UnsavableCharacter> found{{U'\u200F', model::Field::Note, 2},
+                                                       {U'😀', model::Field::EmployeeName, 0},
+                                                       {U'€', model::Field::Coefficient, 0}};
     const std::pair<QString, QString> cases[] = {
         {ui::settingsProblemMessage(ui::SettingsProblem::KeptAside, location),
          "Файл настроек " + location + " поврежден; его копия сохранена как " + location +
@@ -52,7 +53,10 @@ TEST(FileMessages, NameThePathOrTheCharactersInTheirText) {
         {ui::replaceFileQuestion("/srv/shared/report.pzm", location),
          "Файл /srv/shared/report.pzm является ссылкой на " + location + ". Заменить?"},
         {ui::unsavableCharactersMessage(found),
-         QStringLiteral("Сохранение не возможно: эти символы нельзя записать в файл: «€» «😀»")},
+         QStringLiteral("Сохранение не возможно: эти символы нельзя записать в файл:\n"
+                        "строка 3, примечание: U+200F\n"
+                        "фамилия, имя, отчество: U+1F600 «😀»\n"
+                        "строка 1, коэффициент: U+20AC «€»")},
     };
     for (const auto& [message, expected] : cases)
         EXPECT_EQ(message.toStdString(), expected.toStdString());
