@@ -196,6 +196,52 @@ void BM_undoStepMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_undoStepMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Heap in use over the clerk's day: open a filled worksheet, save it under
+// another name, start a new one, 200 times. What each cycle keeps once the
+// first ten have warmed the caches is the growth that a long day adds up; the
+// undo history, which keeps its steps, is part of it.
+void BM_heapPerOpenSaveNewCycle(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("source.pzm"));
+    const QString copy = folder.filePath(QStringLiteral("copy.pzm"));
+    {
+        auto writer = loadedForm();
+        for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+            writer->sheet().setText(model::Field::StartDate, row, u"01.09.1990");
+            writer->sheet().setText(model::Field::EndDate, row, u"17.03.2004");
+            writer->sheet().setText(model::Field::Coefficient, row, u"1.5");
+            writer->sheet().setText(model::Field::Note, row, u"Завод «Луч», инженер\r\nцех 4");
+        }
+        dialogs.paths = {source};
+        writer->controls().menuItem("SaveFile")->trigger();
+    }
+    auto form = loadedForm();
+    form->show();
+    const auto cycle = [&] {
+        dialogs.paths = {source, copy};
+        dialogs.overwriteAnswers = {files::FileDialogs::Overwrite::Yes};
+        form->controls().menuItem("OpenFile")->trigger();
+        form->controls().menuItem("SaveFile")->trigger();
+        form->controls().menuItem("NewSchet")->trigger();
+        QApplication::processEvents();
+    };
+    constexpr int warmCycles = 10;
+    constexpr int cycles = 200;
+    for (auto _ : state) {
+        for (int i = 0; i < warmCycles; ++i)
+            cycle();
+        const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+        for (int i = warmCycles; i < cycles; ++i)
+            cycle();
+        const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
+        state.counters["heap_bytes_per_cycle"] =
+            (static_cast<double>(after) - static_cast<double>(before)) / (cycles - warmCycles);
+    }
+    if (dialogs.cannotSave.size() + dialogs.cannotOpen.size() > 0)
+        state.SkipWithError("a save or an open failed");
+}
+BENCHMARK(BM_heapPerOpenSaveNewCycle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The yardstick: a bare window with a menu bar.
 void BM_startUpBareWindow(benchmark::State& state) {
     for (auto _ : state) {
