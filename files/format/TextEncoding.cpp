@@ -83,14 +83,19 @@ std::optional<std::string> encodeText(model::TextView text, TextShape shape,
     return bytes;
 }
 
-model::Text decodeText(std::string_view bytes, TextShape shape) {
+namespace {
+
+enum class Escapes { Read, Ignored };
+
+model::Text decodeBytes(std::string_view bytes, TextShape shape, Escapes escapes) {
     model::Text text;
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::string_view rest = bytes.substr(i);
-        const std::optional<char16_t> escaped = rest.size() > 1 && rest.front() == escapeByte
-                                                    ? escapedCharacter(rest[1])
-                                                    : std::nullopt;
+        const std::optional<char16_t> escaped =
+            escapes == Escapes::Read && rest.size() > 1 && rest.front() == escapeByte
+                ? escapedCharacter(rest[1])
+                : std::nullopt;
         if (shape == TextShape::MultiLine && rest.starts_with(encodedLineBreak)) {
             text += lineBreak;
             ++i;
@@ -102,6 +107,18 @@ model::Text decodeText(std::string_view bytes, TextShape shape) {
         }
     }
     return text;
+}
+
+} // namespace
+
+// A 0x98 that this program's writer did not put there as an escape (another
+// program's byte, or one the code page does not define) is read as the
+// placeholder of its own, so the text writes back as the same bytes.
+model::Text decodeText(std::string_view bytes, TextShape shape) {
+    model::Text text = decodeBytes(bytes, shape, Escapes::Read);
+    if (bytes.find(escapeByte) == std::string_view::npos || encodeText(text, shape) == bytes)
+        return text;
+    return decodeBytes(bytes, shape, Escapes::Ignored);
 }
 
 } // namespace files

@@ -28,14 +28,17 @@ enum class MarkerCharacters { Escaped, AsTheyAre };
 // text with escaped marker characters never puts one into its row line: ";" and
 // "*" become 0x98 "s" and 0x98 "a", so a date or coefficient holding them reads
 // back. No windows-1251 character has the byte 0x98, so files of the older
-// program never hold it and read as they always did.
+// program hold it only where another program put it, and read as they always
+// did. The placeholder U+0098 of such a byte is written as the byte itself.
 //
 // nullopt when the text holds a character that canSave refuses.
 std::optional<std::string> encodeText(model::TextView text, TextShape shape,
                                       MarkerCharacters markers = MarkerCharacters::Escaped);
 
 // Reads "~~" in a multi-line text as CR LF, scanning on behind each pair ("~~~"
-// is CR LF "~"), and the 0x98 pairs above; a 0x98 not starting one reads as U+FFFD.
+// is CR LF "~"), and the 0x98 pairs above. Where the text holds a 0x98 that
+// the writer would not have written so, every 0x98 of it reads as U+0098,
+// which writes back as that byte.
 model::Text decodeText(std::string_view bytes, TextShape shape);
 
 } // namespace files

@@ -5,11 +5,9 @@
 namespace files {
 
 // The code page of worksheet files: one byte per character, ASCII below 0x80.
-// Byte 0x98 stands for no character at all.
+// Byte 0x98 stands for no character at all; it reads as the placeholder
+// U+0098, as web browsers read it, which writes back as the same byte.
 std::optional<unsigned char> windows1251Byte(char16_t c);
-
-// Byte 0x98, and only it, reads as U+FFFD, so the clerk sees that something
-// unreadable was there.
 char16_t windows1251Character(unsigned char byte);
 
 } // namespace files

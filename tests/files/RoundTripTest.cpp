@@ -98,4 +98,66 @@ TEST(WorksheetFileRoundTrip, EveryTextReadsBackAsWritten) {
     }
 }
 
+// Files as other programs and older versions leave them: every text a run of
+// any bytes but the line ends, 0x98 included, and the escape letters, tildes
+// and quotes around it. Dates and coefficients hold no marker characters, so
+// the rows split where they were joined.
+class RandomFiles {
+public:
+    std::string next() {
+        std::string bytes = '"' + anyBytes(below(12), multiLine) + "\"\r\n";
+        for (int row = 0; row < Worksheet::rowCount; ++row) {
+            const auto date = [&] {
+                return below(3) == 0 ? std::string() : anyBytes(10, singleLine);
+            };
+            bytes += '"' + date() + ';' + date() + ";*" + anyBytes(below(5), singleLine) +
+                     ";**;***;-*-*" + anyBytes(below(12), multiLine) + "\"\r\n";
+        }
+        return bytes;
+    }
+
+private:
+    static constexpr std::string_view singleLine = "\x98\x98\x98rnsa~\"0.1\xC0\xFF ";
+    static constexpr std::string_view multiLine = "\x98\x98\x98rnsa~~~\";*-\"\xC0\xFF ";
+
+    std::size_t below(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
+    std::string anyBytes(std::size_t length, std::string_view alphabet) {
+        std::string text(length, ' ');
+        for (char& c : text)
+            c = alphabet[below(alphabet.size())];
+        return text;
+    }
+
+    std::mt19937 random_{20261219};
+};
+
+// The worksheet the open command makes of a file, before the recalculation.
+Worksheet sheetOf(const files::WorksheetFileContent& content) {
+    Worksheet sheet;
+    sheet.setText(Field::EmployeeName, content.employeeName);
+    for (int row = 0; row < Worksheet::rowCount; ++row) {
+        const files::WorksheetFileRow& read = content.rows[static_cast<std::size_t>(row)];
+        sheet.setText(Field::StartDate, row, read.startDate);
+        sheet.setText(Field::EndDate, row, read.endDate);
+        sheet.setText(Field::Coefficient, row, read.coefficient);
+        sheet.setText(Field::Note, row, read.note);
+    }
+    return sheet;
+}
+
+// What opens saves again, byte for byte, where the clerk changed nothing: a
+// byte the code page does not define included.
+TEST(WorksheetFileRoundTrip, AnyFileSavesBackAsItsBytes) {
+    RandomFiles files;
+    for (int n = 0; n < 2000; ++n) {
+        const std::string bytes = files.next();
+        const std::optional<std::string> saved =
+            files::encodeWorksheetFile(sheetOf(files::decodeWorksheetFile(bytes)));
+        ASSERT_TRUE(saved.has_value()) << "file " << n;
+        ASSERT_EQ(*saved, bytes) << "file " << n;
+    }
+}
+
 } // namespace

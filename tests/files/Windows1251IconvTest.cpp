@@ -29,7 +29,8 @@ TEST(Windows1251, AgreesWithTheCLibraryOnEveryByteBothWays) {
             EXPECT_EQ(files::windows1251Byte(*expected), b);
         } else {
             EXPECT_EQ(byte, 0x98);
-            EXPECT_EQ(files::windows1251Character(b), u'\uFFFD');
+            EXPECT_EQ(files::windows1251Character(b), u'\u0098');
+            EXPECT_EQ(files::windows1251Byte(u'\u0098'), b);
         }
     }
     iconv_close(convert);

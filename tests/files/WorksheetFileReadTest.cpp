@@ -49,9 +49,13 @@ const NoteCase olderNotes[] = {
     {";-*-*;*;**;***", u";-*-*;*;**;***"},
     {"a\nb\rc", u"a\nb\rc"},
     {" ", u" "},
-    // No character has the byte 0x98, so it cannot start an escape of ours here.
-    {"\x98", u"\uFFFD"},
-    {"\x98x", u"\uFFFDx"},
+    // No character has the byte 0x98: where it starts no escape of ours, or
+    // one that this writer would not have written, it stands for itself.
+    {"\x98", u"\u0098"},
+    {"\x98x", u"\u0098x"},
+    {"\x98s", u"\u0098s"},
+    {"\x98~x", u"\u0098~x"},
+    {"a\x98rb", u"a\rb"},
 };
 
 TEST_F(WorksheetFileRead, DecodesNotesAsTheOlderProgramWroteThem) {
