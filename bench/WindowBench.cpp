@@ -1,14 +1,19 @@
 #include "support/MemorySettings.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/MainForm.h"
+#include "ui/QtDialogs.h"
 #include "ui/QtSettingsStore.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -197,9 +202,10 @@ void BM_undoStepMemory(benchmark::State& state) {
 BENCHMARK(BM_undoStepMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Heap in use over the clerk's day: open a filled worksheet, save it under
-// another name, start a new one, 200 times. What each cycle keeps once the
-// first ten have warmed the caches is the growth that a long day adds up; the
-// undo history, which keeps its steps, is part of it.
+// another name over its last copy, start a new one, 200 times, through the
+// real file dialogs and message boxes. What each cycle keeps once the first
+// ten have warmed the caches is the growth that a long day adds up; the undo
+// history, which keeps its steps, is part of it.
 void BM_heapPerOpenSaveNewCycle(benchmark::State& state) {
     QTemporaryDir folder;
     const QString source = folder.filePath(QStringLiteral("source.pzm"));
@@ -215,11 +221,32 @@ void BM_heapPerOpenSaveNewCycle(benchmark::State& state) {
         dialogs.paths = {source};
         writer->controls().menuItem("SaveFile")->trigger();
     }
-    auto form = loadedForm();
+    ui::QtDialogs qtDialogs;
+    auto form = std::make_unique<ui::MainForm>(
+        ui::Environment{settings, qtDialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
+    form->Form_Load();
     form->show();
+    // Answers each modal window as the clerk does: the file dialogs with the
+    // next path, the question whether to replace the copy with Yes.
+    QStringList paths;
+    int unexpected = 0;
+    QTimer clerk;
+    QObject::connect(&clerk, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* chooser = qobject_cast<QFileDialog*>(modal); chooser && !paths.isEmpty()) {
+            chooser->selectFile(paths.takeFirst());
+            static_cast<QDialog*>(chooser)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal);
+                   box && box->button(QMessageBox::Yes)) {
+            box->button(QMessageBox::Yes)->click();
+        } else if (modal) {
+            ++unexpected;
+            modal->close();
+        }
+    });
+    clerk.start(0);
     const auto cycle = [&] {
-        dialogs.paths = {source, copy};
-        dialogs.overwriteAnswers = {files::FileDialogs::Overwrite::Yes};
+        paths = {source, copy};
         form->controls().menuItem("OpenFile")->trigger();
         form->controls().menuItem("SaveFile")->trigger();
         form->controls().menuItem("NewSchet")->trigger();
@@ -237,8 +264,8 @@ void BM_heapPerOpenSaveNewCycle(benchmark::State& state) {
         state.counters["heap_bytes_per_cycle"] =
             (static_cast<double>(after) - static_cast<double>(before)) / (cycles - warmCycles);
     }
-    if (dialogs.cannotSave.size() + dialogs.cannotOpen.size() > 0)
-        state.SkipWithError("a save or an open failed");
+    if (unexpected > 0 || !QFile::exists(copy))
+        state.SkipWithError("a cycle met a window it did not expect");
 }
 BENCHMARK(BM_heapPerOpenSaveNewCycle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
