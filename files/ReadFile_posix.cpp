@@ -1,3 +1,4 @@
+#include "Descriptor_posix.h"
 #include "ReadAll.h"
 #include "ReadFile.h"
 
@@ -19,22 +20,6 @@ std::optional<FileProblem> unfitFile(const struct stat& info, std::size_t maxByt
         return FileProblem::TooLarge;
     return std::nullopt;
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 } // namespace
 

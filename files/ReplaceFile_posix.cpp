@@ -1,3 +1,4 @@
+#include "Descriptor_posix.h"
 #include "ReplaceFile.h"
 
 #include <QFile>
@@ -49,22 +50,6 @@ private:
     std::string path_;
     int fd_ = -1;
     bool renamed_ = false;
-};
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-
-private:
-    int fd_;
 };
 
 FileProblem lastProblem() {

@@ -1,4 +1,5 @@
 #include "files/format/WorksheetFileFormat.h"
+#include "tests/support/OpenedSheet.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -6,20 +7,6 @@
 namespace {
 
 using model::Field;
-
-// The worksheet the open command makes of a file.
-model::Worksheet sheetOf(const files::WorksheetFileContent& content) {
-    model::Worksheet sheet;
-    sheet.setText(Field::EmployeeName, content.employeeName);
-    for (int i = 0; i < model::Worksheet::rowCount; ++i) {
-        const files::WorksheetFileRow& row = content.rows[static_cast<std::size_t>(i)];
-        sheet.setText(Field::Note, i, row.note);
-        sheet.setText(Field::StartDate, i, row.startDate);
-        sheet.setText(Field::EndDate, i, row.endDate);
-        sheet.setText(Field::Coefficient, i, row.coefficient);
-    }
-    return sheet;
-}
 
 constexpr Field singleLineFields[] = {Field::StartDate, Field::EndDate, Field::Coefficient};
 

@@ -1,5 +1,6 @@
 #include "files/format/Windows1251.h"
 #include "files/format/WorksheetFileFormat.h"
+#include "support/OpenedSheet.h"
 #include "support/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -132,20 +133,6 @@ private:
 
     std::mt19937 random_{20261219};
 };
-
-// The worksheet the open command makes of a file, before the recalculation.
-Worksheet sheetOf(const files::WorksheetFileContent& content) {
-    Worksheet sheet;
-    sheet.setText(Field::EmployeeName, content.employeeName);
-    for (int row = 0; row < Worksheet::rowCount; ++row) {
-        const files::WorksheetFileRow& read = content.rows[static_cast<std::size_t>(row)];
-        sheet.setText(Field::StartDate, row, read.startDate);
-        sheet.setText(Field::EndDate, row, read.endDate);
-        sheet.setText(Field::Coefficient, row, read.coefficient);
-        sheet.setText(Field::Note, row, read.note);
-    }
-    return sheet;
-}
 
 // What opens saves again, byte for byte, where the clerk changed nothing: a
 // byte the code page does not define included.
