@@ -118,7 +118,9 @@ public:
     }
 
 private:
-    static constexpr std::string_view singleLine = "\x98\x98\x98rnsa~\"0.1\xC0\xFF ";
+    // Not "s" or "a": 0x98 "s" and 0x98 "a" are the writer's own escapes of ";" and
+    // "*", which it writes plain where the line reads back so.
+    static constexpr std::string_view singleLine = "\x98\x98\x98rn~\"0.1\xC0\xFF ";
     static constexpr std::string_view multiLine = "\x98\x98\x98rnsa~~~\";*-\"\xC0\xFF ";
 
     std::size_t below(std::size_t n) {
