@@ -468,21 +468,10 @@ void MainForm::connectHandlers() {
             tellSettingsProblems();
         };
     };
-    // They recalculate nothing; the results they leave behind say so. An
-    // option that cannot be kept for the next start is told when it is chosen.
-    const auto switched = [this](auto option) {
-        return [this, option] {
-            option();
-            behaviour_->optionSwitched();
-            tellSettingsProblems();
-        };
-    };
     onClick("dayout", switched([this] { optionMarks_->dayout_Click(); }));
     onClick("kof05", switched([this] { optionMarks_->kof05_Click(); }));
     onClick("gragd", switched([this] { optionMarks_->gragd_Click(); }));
     onClick("Sila", switched([this] { optionMarks_->Sila_Click(); }));
-    onClick("Russian", recorded([this] { Russian_Click(languageTargets()); }));
-    onClick("Ukraine", recorded([this] { Ukraine_Click(languageTargets()); }));
     onClick("Russian", recorded([this] { Russian_Click(languageTargets()); }));
     onClick("Ukraine", recorded([this] { Ukraine_Click(languageTargets()); }));
     onClick("monit640", [this] { monit640_Click(controls_, *this); });
@@ -796,13 +785,13 @@ void MainForm::Form_Load() {
     // The steps above have read and written all they could; the clerk hears of
     // what went wrong once, before working with defaults in its place.
     tellSettingsProblems();
+    // What the load wrote (the totals in the stored language) is no step to undo.
+    history_->forget();
 }
 
 void MainForm::tellSettingsProblems() {
     for (const SettingsProblem problem : environment_.settings.problemsToTell())
         environment_.dialogs.showSettingsProblem(problem, environment_.settings.location());
-    // What the load wrote (the totals in the stored language) is no step to undo.
-    history_->forget();
 }
 
 void MainForm::setOuterSize(int widthTwips, int heightTwips) {
