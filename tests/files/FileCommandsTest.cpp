@@ -7,6 +7,7 @@
 #include "support/Utf8.h"
 
 #include <QDir>
+#include <QSysInfo>
 
 using files::FileDialogs;
 using model::Field;
@@ -116,6 +117,9 @@ TEST_F(FileCommandsTest, OverwriteQuestionAnswers) {
 
 // The question names the file that would be replaced, not only the link.
 TEST_F(FileCommandsTest, OverwritingALinkNamesTheFileItLeadsTo) {
+    // QFile::link makes a shortcut on Windows, which no save follows.
+    if (QSysInfo::kernelType() == "winnt")
+        GTEST_SKIP() << "Windows shortcuts are not links a save follows";
     const QString target = pathOf("target.pzm");
     put(target, "old content");
     ASSERT_TRUE(QFile::link(target, pathOf("link.pzm")));
