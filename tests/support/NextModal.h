@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -48,4 +50,17 @@ auto inNextModal(std::function<void(W&)> act, Open open, LeftOpen leftOpen = Lef
         EXPECT_TRUE(ran) << "no modal window opened";
         return result;
     }
+}
+
+// Opens a real question box through ask, notes its text in shown, presses
+// the button with the caption pressed, and returns what ask returned.
+template <class Ask> auto pressInNextQuestion(const QString& pressed, QString& shown, Ask ask) {
+    return inNextModal<QMessageBox>(
+        [&](QMessageBox& box) {
+            shown = box.text();
+            for (QAbstractButton* button : box.buttons())
+                if (button->text() == pressed)
+                    button->click();
+        },
+        ask);
 }

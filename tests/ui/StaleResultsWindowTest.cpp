@@ -139,13 +139,8 @@ TEST_F(StaleResultsWindowTest, TheRealQuestionSpeaksTheInterfaceLanguage) {
         const QString pressed = QString::fromUtf16(c.pressed);
         SCOPED_TRACE(pressed.toStdString());
         QString shown;
-        EXPECT_EQ(inNextModal<QMessageBox>(
-                      [&](QMessageBox& box) {
-                          shown = box.text();
-                          for (QAbstractButton* button : box.buttons())
-                              if (button->text() == pressed)
-                                  button->click();
-                      },
+        EXPECT_EQ(pressInNextQuestion(
+                      pressed, shown,
                       [&] { return real.askRecalculateBeforePrint(form.get(), c.language); }),
                   c.answer);
         EXPECT_EQ(shown, QString::fromUtf16(c.question));

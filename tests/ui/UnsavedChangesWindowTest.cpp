@@ -117,14 +117,8 @@ TEST_F(UnsavedChangesWindowTest, TheRealQuestionSpeaksTheInterfaceLanguage) {
         const QString pressed = QString::fromUtf16(c.pressed);
         SCOPED_TRACE(pressed.toStdString());
         QString shown;
-        EXPECT_EQ(inNextModal<QMessageBox>(
-                      [&](QMessageBox& box) {
-                          shown = box.text();
-                          for (QAbstractButton* button : box.buttons())
-                              if (button->text() == pressed)
-                                  button->click();
-                      },
-                      [&] { return real.askSaveChanges(form.get(), c.language); }),
+        EXPECT_EQ(pressInNextQuestion(pressed, shown,
+                                      [&] { return real.askSaveChanges(form.get(), c.language); }),
                   c.answer);
         EXPECT_EQ(shown, QString::fromUtf16(c.question));
     }
