@@ -8,10 +8,32 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <initializer_list>
 
 namespace ui {
 
 namespace {
+
+struct Answer {
+    QMessageBox::StandardButton button;
+    QString text;
+};
+
+// A question whose standard buttons carry the given texts; the first answer
+// is the default and Cancel the escape. Returns the button pressed.
+QMessageBox::StandardButton askQuestion(QWidget* parent, const QString& title,
+                                        const QString& question,
+                                        std::initializer_list<Answer> answers) {
+    QMessageBox::StandardButtons buttons;
+    for (const Answer& answer : answers)
+        buttons |= answer.button;
+    QMessageBox box(QMessageBox::Question, title, question, buttons, parent);
+    for (const Answer& answer : answers)
+        box.button(answer.button)->setText(answer.text);
+    box.setDefaultButton(answers.begin()->button);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 
 // Qt has no standard "Continue" button; its label follows the language of
 // Qt's own texts, the default locale, like the standard ones.
@@ -42,15 +64,10 @@ void QtDialogs::showPeriodError(QWidget* parent, int row) {
 Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLanguage language) {
     using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
-    QMessageBox box(QMessageBox::Question, text(&LanguageTexts::title),
-                    text(&LanguageTexts::saveChanges),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Save)->setText(text(&LanguageTexts::saveButton));
-    box.button(QMessageBox::Discard)->setText(text(&LanguageTexts::discardButton));
-    box.button(QMessageBox::Cancel)->setText(text(&LanguageTexts::cancelButton));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (askQuestion(parent, text(&LanguageTexts::title), text(&LanguageTexts::saveChanges),
+                        {{QMessageBox::Save, text(&LanguageTexts::saveButton)},
+                         {QMessageBox::Discard, text(&LanguageTexts::discardButton)},
+                         {QMessageBox::Cancel, text(&LanguageTexts::cancelButton)}})) {
     case QMessageBox::Save:
         return UnsavedAnswer::Save;
     case QMessageBox::Discard:
@@ -132,15 +149,11 @@ Dialogs::PrintAnswer QtDialogs::askRecalculateBeforePrint(QWidget* parent,
                                                           model::UiLanguage language) {
     using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
-    QMessageBox box(QMessageBox::Question, text(&LanguageTexts::title),
-                    text(&LanguageTexts::recalculateBeforePrint),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Yes)->setText(text(&LanguageTexts::yesButton));
-    box.button(QMessageBox::No)->setText(text(&LanguageTexts::noButton));
-    box.button(QMessageBox::Cancel)->setText(text(&LanguageTexts::cancelButton));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (askQuestion(parent, text(&LanguageTexts::title),
+                        text(&LanguageTexts::recalculateBeforePrint),
+                        {{QMessageBox::Yes, text(&LanguageTexts::yesButton)},
+                         {QMessageBox::No, text(&LanguageTexts::noButton)},
+                         {QMessageBox::Cancel, text(&LanguageTexts::cancelButton)}})) {
     case QMessageBox::Yes:
         return PrintAnswer::Recalculate;
     case QMessageBox::No:
