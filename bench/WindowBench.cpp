@@ -1,8 +1,8 @@
+#include "settings/QtSettingsStore.h"
 #include "support/MemorySettings.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/MainForm.h"
-#include "ui/QtDialogs.h"
-#include "ui/QtSettingsStore.h"
+#include "ui/dialogs/QtDialogs.h"
+#include "ui/window/MainForm.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "ui/SettingsText.h"
-#include "ui/StoredNumber.h"
+#include "settings/SettingsText.h"
+#include "settings/StoredNumber.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "BuildInfo.h"
-#include "CommandLine.h"
-#include "MainForm.h"
-#include "ProgramIcon.h"
-#include "QtDialogs.h"
-#include "QtSettingsStore.h"
-#include "QtTranslation.h"
 #include "files/RecoveryFiles.h"
 #include "files/SizeLimitSignal.h"
+#include "settings/QtSettingsStore.h"
+#include "ui/dialogs/QtDialogs.h"
+#include "ui/language/QtTranslation.h"
+#include "ui/window/CommandLine.h"
+#include "ui/window/MainForm.h"
+#include "ui/window/ProgramIcon.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -30,5 +30,5 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/servicelength.rc PROPERT
 # A window program: no console opens beside it.
 set_target_properties(servicelength PROPERTIES WIN32_EXECUTABLE ON)
 
-# The settings folder (shell32, ole32) and the spooler's answers (winspool).
-target_link_libraries(ui PRIVATE shell32 ole32 winspool)
+# The spooler's answers, whether a queue is paused.
+target_link_libraries(ui PRIVATE winspool)

@@ -8,7 +8,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["model", "calc", "worksheet", "files", "files/format", "print", "ui"]
+FOLDERS = ["model", "calc", "worksheet", "files", "files/format", "settings", "print", "ui"]
 
 
 def cmake_links(root):

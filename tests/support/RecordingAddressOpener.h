@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AddressOpener.h"
+#include "ui/dialogs/AddressOpener.h"
 
 #include <QList>
 

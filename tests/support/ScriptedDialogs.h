@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/ScriptedFileDialogs.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 #include <QApplication>
 #include <deque>

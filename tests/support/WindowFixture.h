@@ -3,7 +3,7 @@
 #include "support/MemorySettings.h"
 #include "support/RecordingAddressOpener.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
 #include <QApplication>
 #include <QLineEdit>

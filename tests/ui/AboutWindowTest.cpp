@@ -1,4 +1,4 @@
-#include "ui/AboutWindow.h"
+#include "ui/dialogs/AboutWindow.h"
 
 #include "BuildInfo.h"
 #include "support/NextModal.h"

@@ -1,6 +1,6 @@
 #include "support/Utf8.h"
 #include "support/WindowFixture.h"
-#include "ui/RowLineEdit.h"
+#include "ui/window/RowLineEdit.h"
 
 #include <QAction>
 #include <QLabel>

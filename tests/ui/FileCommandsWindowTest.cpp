@@ -1,7 +1,7 @@
 #include "support/TypeCharacters.h"
 #include "support/Utf8.h"
 #include "support/WindowFixture.h"
-#include "ui/NoteMarker.h"
+#include "ui/window/NoteMarker.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>

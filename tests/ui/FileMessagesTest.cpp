@@ -1,6 +1,6 @@
-#include "ui/FileMessages.h"
+#include "ui/dialogs/FileMessages.h"
 
-#include "ui/PrintMessages.h"
+#include "ui/print/PrintMessages.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "ui/HelpWindow.h"
+#include "ui/dialogs/HelpWindow.h"
 
 #include "BuildInfo.h"
 #include "support/WindowFixture.h"
-#include "ui/Composition.h"
-#include "ui/HelpText.h"
+#include "ui/dialogs/HelpText.h"
+#include "ui/window/Composition.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

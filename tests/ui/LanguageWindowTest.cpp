@@ -1,6 +1,6 @@
 #include "support/StartUpFixture.h"
 #include "support/Utf8.h"
-#include "ui/NoteMarker.h"
+#include "ui/window/NoteMarker.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "support/TypeCharacters.h"
 #include "support/Utf8.h"
 #include "support/WindowFixture.h"
-#include "ui/Composition.h"
-#include "ui/NoteMarker.h"
+#include "ui/window/Composition.h"
+#include "ui/window/NoteMarker.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "ui/NoteEditor.h"
+#include "ui/dialogs/NoteEditor.h"
 
 #include "support/NextModal.h"
 #include "support/TypeCharacters.h"
 #include "support/Utf8.h"
 #include "support/WindowFixture.h"
-#include "ui/QtDialogs.h"
+#include "ui/dialogs/QtDialogs.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "ui/PasteMessage.h"
+#include "ui/window/PasteMessage.h"
 
 #include <gtest/gtest.h>
 

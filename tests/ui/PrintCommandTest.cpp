@@ -1,9 +1,9 @@
-#include "ui/PrintCommand.h"
+#include "ui/print/PrintCommand.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/WindowFixture.h"
-#include "ui/WaitCursor.h"
+#include "ui/window/WaitCursor.h"
 
 #include <QDir>
 #include <QTemporaryDir>

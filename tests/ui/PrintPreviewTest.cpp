@@ -3,10 +3,10 @@
 #include "support/NextModal.h"
 #include "support/PdfText.h"
 #include "support/WindowFixture.h"
-#include "ui/PrintCommand.h"
-#include "ui/QtDialogs.h"
-#include "ui/ReportFileName.h"
-#include "ui/ReportPreview.h"
+#include "ui/dialogs/QtDialogs.h"
+#include "ui/dialogs/ReportPreview.h"
+#include "ui/print/PrintCommand.h"
+#include "ui/print/ReportFileName.h"
 
 #include <QDir>
 #include <QFileDialog>

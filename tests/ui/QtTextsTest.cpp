@@ -1,6 +1,6 @@
 #include "support/NextModal.h"
 #include "support/StartUpFixture.h"
-#include "ui/QtDialogs.h"
+#include "ui/dialogs/QtDialogs.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

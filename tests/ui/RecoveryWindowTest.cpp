@@ -1,6 +1,6 @@
 #include "files/RecoveryFormat.h"
 #include "support/WindowFixture.h"
-#include "ui/OptionMarks.h"
+#include "ui/window/OptionMarks.h"
 
 #include <QAction>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #include "support/Utf8.h"
 #include "support/WindowFixture.h"
-#include "ui/NoteMarker.h"
+#include "ui/window/NoteMarker.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 #include "support/StartUpFixture.h"
-#include "ui/Composition.h"
+#include "ui/window/Composition.h"
 
 #include <QMenuBar>
 #include <QScreen>

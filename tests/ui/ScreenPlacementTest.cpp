@@ -1,4 +1,4 @@
-#include "ui/ScreenPlacement.h"
+#include "ui/window/ScreenPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "support/WindowFixture.h"
-#include "ui/NoteMarker.h"
+#include "ui/window/NoteMarker.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Dialogs.h"
 #include "model/Options.h"
 #include "model/Worksheet.h"
 #include "print/ReportSteps.h"
+#include "ui/dialogs/Dialogs.h"
 
 #include <QPrinterInfo>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "PasteMessage.h"
 
-#include "LanguageText.h"
+#include "ui/language/LanguageText.h"
 
 namespace ui {
 

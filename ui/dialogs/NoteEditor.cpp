@@ -1,12 +1,12 @@
 #include "NoteEditor.h"
 
-#include "InterfaceLanguage.h"
-#include "LanguageText.h"
-#include "LineBreaks.h"
-#include "SpokenText.h"
-#include "TextBoxKeys.h"
-#include "Twips.h"
 #include "model/LanguageTexts.h"
+#include "ui/language/InterfaceLanguage.h"
+#include "ui/language/LanguageText.h"
+#include "ui/window/LineBreaks.h"
+#include "ui/window/SpokenText.h"
+#include "ui/window/TextBoxKeys.h"
+#include "ui/window/Twips.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

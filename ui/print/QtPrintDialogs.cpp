@@ -1,9 +1,9 @@
-#include "ChosenLocaleFiles.h"
-#include "FitToScreen.h"
-#include "LanguageText.h"
-#include "QtDialogs.h"
-#include "ReportPreview.h"
 #include "model/LanguageTexts.h"
+#include "ui/dialogs/QtDialogs.h"
+#include "ui/dialogs/ReportPreview.h"
+#include "ui/language/ChosenLocaleFiles.h"
+#include "ui/language/LanguageText.h"
+#include "ui/window/FitToScreen.h"
 
 #include <QDir>
 #include <QFileDialog>

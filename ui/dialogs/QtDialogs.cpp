@@ -1,9 +1,9 @@
 #include "QtDialogs.h"
 
-#include "LanguageText.h"
 #include "NoteEditor.h"
-#include "PasteMessage.h"
 #include "model/LanguageTexts.h"
+#include "ui/language/LanguageText.h"
+#include "ui/window/PasteMessage.h"
 
 #include <QLocale>
 #include <QMessageBox>

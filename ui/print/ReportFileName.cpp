@@ -1,7 +1,7 @@
 #include "ReportFileName.h"
 
-#include "LanguageText.h"
 #include "model/LanguageTexts.h"
+#include "ui/language/LanguageText.h"
 
 #include <string_view>
 

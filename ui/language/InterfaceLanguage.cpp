@@ -1,15 +1,15 @@
 #include "InterfaceLanguage.h"
 
 #include "Captions.h"
-#include "Composition.h"
-#include "ControlText.h"
-#include "FormControls.h"
 #include "LanguageText.h"
-#include "NoteMarker.h"
-#include "OptionMarks.h"
 #include "QtTranslation.h"
-#include "SpokenText.h"
 #include "model/LanguageTexts.h"
+#include "ui/window/Composition.h"
+#include "ui/window/ControlText.h"
+#include "ui/window/FormControls.h"
+#include "ui/window/NoteMarker.h"
+#include "ui/window/OptionMarks.h"
+#include "ui/window/SpokenText.h"
 
 #include <QAction>
 

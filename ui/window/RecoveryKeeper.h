@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dialogs.h"
 #include "files/RecoveryFiles.h"
 #include "files/RecoveryWriter.h"
+#include "ui/dialogs/Dialogs.h"
 
 #include <QTimer>
 #include <functional>

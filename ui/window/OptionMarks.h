@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SettingsStore.h"
 #include "model/Options.h"
+#include "settings/SettingsStore.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "FormControls.h"
 
-#include "Captions.h"
 #include "LayoutTables.h"
 #include "NoteMarker.h"
+#include "ui/language/Captions.h"
 
 #include <QPlainTextEdit>
 

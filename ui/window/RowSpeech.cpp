@@ -1,8 +1,8 @@
 #include "RowSpeech.h"
 
 #include "FormControls.h"
-#include "LanguageText.h"
 #include "SpokenText.h"
+#include "ui/language/LanguageText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

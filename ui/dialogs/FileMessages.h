@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SettingsProblem.h"
 #include "files/FileProblem.h"
 #include "files/format/UnsavableCharacters.h"
+#include "settings/SettingsProblem.h"
 
 #include <QString>
 

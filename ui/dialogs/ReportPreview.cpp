@@ -1,9 +1,9 @@
 #include "ReportPreview.h"
 
-#include "FitToScreen.h"
-#include "LanguageText.h"
 #include "model/LanguageTexts.h"
 #include "print/ReportPainter.h"
+#include "ui/language/LanguageText.h"
+#include "ui/window/FitToScreen.h"
 
 #include <QDialogButtonBox>
 #include <QGraphicsView>

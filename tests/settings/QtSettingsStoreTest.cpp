@@ -1,4 +1,4 @@
-#include "ui/QtSettingsStore.h"
+#include "settings/QtSettingsStore.h"
 
 #include "support/ActingAs.h"
 #include "support/WindowFixture.h"

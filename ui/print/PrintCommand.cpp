@@ -1,14 +1,14 @@
 #include "PrintCommand.h"
 
-#include "LanguageText.h"
 #include "PrintMessages.h"
 #include "PrintQueue.h"
 #include "ReportFileName.h"
-#include "SpokenText.h"
-#include "WaitCursor.h"
 #include "files/ReplaceFile.h"
 #include "print/Report.h"
 #include "print/ReportPainter.h"
+#include "ui/language/LanguageText.h"
+#include "ui/window/SpokenText.h"
+#include "ui/window/WaitCursor.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -1,6 +1,6 @@
 #include "RecoveryKeeper.h"
 
-#include "LanguageText.h"
+#include "ui/language/LanguageText.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "OptionMarks.h"
 
-#include "SettingsKeys.h"
-#include "StoredNumber.h"
+#include "settings/SettingsKeys.h"
+#include "settings/StoredNumber.h"
 
 #include <QAction>
 

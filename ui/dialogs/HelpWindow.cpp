@@ -1,9 +1,9 @@
 #include "HelpWindow.h"
 
 #include "HelpText.h"
-#include "LanguageText.h"
-#include "ScreenPlacement.h"
-#include "Twips.h"
+#include "ui/language/LanguageText.h"
+#include "ui/window/ScreenPlacement.h"
+#include "ui/window/Twips.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "SettingsProblem.h"
 #include "files/FileDialogs.h"
 #include "model/Options.h"
 #include "model/Text.h"
 #include "print/ReportSteps.h"
+#include "settings/SettingsProblem.h"
 #include "worksheet/PeriodPaste.h"
 
 #include <QPrinterInfo>

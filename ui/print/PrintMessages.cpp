@@ -1,8 +1,8 @@
 #include "PrintMessages.h"
 
-#include "FileMessages.h"
-#include "LanguageText.h"
-#include "ReasonText.h"
+#include "ui/dialogs/FileMessages.h"
+#include "ui/language/LanguageText.h"
+#include "ui/language/ReasonText.h"
 
 namespace ui {
 

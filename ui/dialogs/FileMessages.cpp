@@ -1,7 +1,7 @@
 #include "FileMessages.h"
 
-#include "LanguageText.h"
-#include "ReasonText.h"
+#include "ui/language/LanguageText.h"
+#include "ui/language/ReasonText.h"
 
 #include <algorithm>
 

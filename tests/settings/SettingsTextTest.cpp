@@ -1,4 +1,4 @@
-#include "ui/SettingsText.h"
+#include "settings/SettingsText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 
 #include "AddressOpener.h"
 #include "BuildInfo.h"
-#include "Fonts.h"
-#include "LanguageText.h"
-#include "PressableLabel.h"
-#include "ProgramIcon.h"
-#include "ScreenPlacement.h"
-#include "Twips.h"
+#include "ui/language/LanguageText.h"
+#include "ui/window/Fonts.h"
+#include "ui/window/PressableLabel.h"
+#include "ui/window/ProgramIcon.h"
+#include "ui/window/ScreenPlacement.h"
+#include "ui/window/Twips.h"
 
 #include <QApplication>
 #include <QHash>

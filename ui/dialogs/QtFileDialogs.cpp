@@ -1,8 +1,8 @@
-#include "ChosenLocaleFiles.h"
 #include "FileMessages.h"
-#include "FitToScreen.h"
-#include "LanguageText.h"
 #include "QtDialogs.h"
+#include "ui/language/ChosenLocaleFiles.h"
+#include "ui/language/LanguageText.h"
+#include "ui/window/FitToScreen.h"
 
 #include <QApplication>
 #include <QDir>
