@@ -16,7 +16,7 @@ program_packages=(
   qt6-translations-l10n fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
-  clang-14 libclang-rt-14-dev clang-format
+  clang-14 libclang-rt-14-dev clang-format ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   cups printer-driver-cups-pdf poppler-utils acl attr
   desktop-file-utils appstream shared-mime-info lintian
@@ -26,7 +26,7 @@ test_packages=(
 package_packages=(dpkg-dev file)
 # Debian's nsis makes 32-bit installers, which Wine runs only with wine32.
 windows_packages=(
-  g++-mingw-w64-x86-64-posix googletest dpkg-dev xz-utils zip nsis
+  g++-mingw-w64-x86-64-posix googletest dpkg-dev xz-utils zip nsis ccache
   librsvg2-bin icoutils wine wine64 wine32:i386
   xvfb openbox xdotool x11-utils imagemagick poppler-utils
 )
