@@ -176,7 +176,7 @@ void BM_undoStepMemory(benchmark::State& state) {
     if (!QTest::qWaitForWindowActive(form.get()))
         state.SkipWithError("the window did not become active");
     for (auto _ : state) {
-        form->controls().menuItem("NewSchet")->trigger();
+        form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
         form->controls().rowField(model::Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
             // A whole date moves the focus on by itself.
@@ -219,7 +219,7 @@ void BM_heapPerOpenSaveNewCycle(benchmark::State& state) {
             writer->sheet().setText(model::Field::Note, row, u"Завод «Луч», инженер\r\nцех 4");
         }
         dialogs.paths = {source};
-        writer->controls().menuItem("SaveFile")->trigger();
+        writer->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
     }
     ui::QtDialogs qtDialogs;
     auto form = std::make_unique<ui::MainForm>(
@@ -247,9 +247,9 @@ void BM_heapPerOpenSaveNewCycle(benchmark::State& state) {
     clerk.start(0);
     const auto cycle = [&] {
         paths = {source, copy};
-        form->controls().menuItem("OpenFile")->trigger();
-        form->controls().menuItem("SaveFile")->trigger();
-        form->controls().menuItem("NewSchet")->trigger();
+        form->controls().menuItem(ui::MenuItem::OpenFile)->trigger();
+        form->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
+        form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
         QApplication::processEvents();
     };
     constexpr int warmCycles = 10;

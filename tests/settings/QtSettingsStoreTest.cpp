@@ -188,14 +188,14 @@ TEST_F(QtSettingsStoreTest, AWriteThatFailsAfterTheStartIsToldOnce) {
         // Root writes into any folder, so there the clerk is the user nobody.
         ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
         switched = geteuid() != 0;
-        form->controls().menuItem("dayout")->trigger();
-        form->controls().menuItem("kof05")->trigger();
+        form->controls().menuItem(ui::MenuItem::dayout)->trigger();
+        form->controls().menuItem(ui::MenuItem::kof05)->trigger();
     }
     chmod(folder.constData(), 0755);
     if (!switched)
         GTEST_SKIP() << "running as root and cannot switch to another user";
     EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::CannotWrite});
-    EXPECT_TRUE(form->controls().menuItem("dayout")->isChecked());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
     EXPECT_EQ(ui::QtSettingsStore().read("dayout", "?"), "0");
 }
 
@@ -254,23 +254,23 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
     {
         ui::QtSettingsStore settings;
         auto form = startWindow(settings, dialogs);
-        form->controls().menuItem("kof05")->trigger();
-        form->controls().menuItem("dayout")->trigger();
-        form->controls().menuItem("Sila")->trigger();
-        form->controls().menuItem("Ukraine")->trigger();
-        form->controls().menuItem("monit640")->trigger();
-        form->controls().menuItem("Exit1")->trigger();
+        form->controls().menuItem(ui::MenuItem::kof05)->trigger();
+        form->controls().menuItem(ui::MenuItem::dayout)->trigger();
+        form->controls().menuItem(ui::MenuItem::Sila)->trigger();
+        form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
+        form->controls().menuItem(ui::MenuItem::monit640)->trigger();
+        form->controls().menuItem(ui::MenuItem::Exit1)->trigger();
     }
     ui::QtSettingsStore settings;
     auto form = startWindow(settings, dialogs);
-    EXPECT_TRUE(form->controls().menuItem("kof05")->isChecked());
-    EXPECT_TRUE(form->controls().menuItem("dayout")->isChecked());
-    EXPECT_TRUE(form->controls().menuItem("Sila")->isChecked());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Sila)->isChecked());
     EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Force);
-    EXPECT_TRUE(form->controls().menuItem("Ukraine")->isChecked());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Ukraine)->isChecked());
     EXPECT_EQ(form->windowHandle()->title(), QString::fromUtf16(u"Тарвелин"));
-    EXPECT_TRUE(form->controls().menuItem("Monit600")->isChecked());
-    EXPECT_EQ(form->controls().control("Text1(0)")->geometry(),
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Monit600)->isChecked());
+    EXPECT_EQ(form->controls().rowControl(model::Field::StartDate, 0)->geometry(),
               form->twips().rect(240, 210, 1150, 285));
     // Each key as the program spells it in a new file: the option writes "dayout".
     QStringList keys = storedKeys();
@@ -294,10 +294,10 @@ TEST_F(QtSettingsStoreTest, AStartOnTheStoredSettingsLeavesTheFileAsItIs) {
     ScriptedDialogs dialogs;
     ui::QtSettingsStore settings;
     auto form = startWindow(settings, dialogs);
-    EXPECT_TRUE(form->controls().menuItem("kof05")->isChecked());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
     EXPECT_TRUE(untouched());
     EXPECT_EQ(bytesOf(file()), clerksSettings);
-    form->controls().menuItem("kof05")->trigger();
+    form->controls().menuItem(ui::MenuItem::kof05)->trigger();
     EXPECT_FALSE(untouched());
     EXPECT_EQ(ui::QtSettingsStore().read("kof05", "?"), "0");
     EXPECT_TRUE(dialogs.settingsProblems.empty());
@@ -312,13 +312,13 @@ TEST_F(QtSettingsStoreTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
     {
         ui::QtSettingsStore settings;
         auto form = startWindow(settings, dialogs);
-        EXPECT_TRUE(form->controls().menuItem("Ukraine")->isChecked());
-        EXPECT_TRUE(form->controls().menuItem("Sila")->isChecked());
+        EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Ukraine)->isChecked());
+        EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Sila)->isChecked());
         EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Force);
-        EXPECT_TRUE(form->controls().menuItem("kof05")->isChecked());
-        EXPECT_TRUE(form->controls().menuItem("dayout")->isChecked());
+        EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
+        EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
         EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::KeptAside});
-        form->controls().menuItem("Exit1")->trigger();
+        form->controls().menuItem(ui::MenuItem::Exit1)->trigger();
     }
     EXPECT_EQ(bytesOf(broken()), damaged);
     ui::QtSettingsStore after;

@@ -11,6 +11,6 @@ protected:
         screen = screenPixels;
         WindowFixture::SetUp();
     }
-    bool checked(const char* item) const { return form->controls().menuItem(item)->isChecked(); }
+    bool checked(ui::MenuItem item) const { return form->controls().menuItem(item)->isChecked(); }
     QString stored(const char* key) const { return settings.values.value(QString(key).toLower()); }
 };

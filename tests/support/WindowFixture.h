@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ControlIds.h"
 #include "support/MemorySettings.h"
 #include "support/RecordingAddressOpener.h"
 #include "support/ScriptedDialogs.h"

@@ -47,18 +47,18 @@ protected:
 
 TEST_F(AboutWindowTest, TitleLineFollowsEnterpriseTypeAndLanguage) {
     struct Case {
-        const char* typeItem;
-        const char* languageItem;
+        ui::MenuItem typeItem;
+        ui::MenuItem languageItem;
         const char* title;
     };
     const Case cases[] = {
-        {"gragd", "Russian", "Расчет стажа работы"},
-        {"gragd", "Ukraine", "Расчет стажа работы"},
-        {"Sila", "Russian", "Тарвелон"},
-        {"Sila", "Ukraine", "Тарвелин"},
+        {ui::MenuItem::gragd, ui::MenuItem::Russian, "Расчет стажа работы"},
+        {ui::MenuItem::gragd, ui::MenuItem::Ukraine, "Расчет стажа работы"},
+        {ui::MenuItem::Sila, ui::MenuItem::Russian, "Тарвелон"},
+        {ui::MenuItem::Sila, ui::MenuItem::Ukraine, "Тарвелин"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.typeItem) + " " + c.languageItem);
+        SCOPED_TRACE(testing::Message() << c.typeItem << " " << c.languageItem);
         form->controls().menuItem(c.typeItem)->trigger();
         form->controls().menuItem(c.languageItem)->trigger();
         withAboutFromMenu(

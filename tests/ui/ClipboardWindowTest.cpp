@@ -47,7 +47,7 @@ TEST_F(ClipboardWindowTest, ABlockPastedIntoADateFieldIsOneCommand) {
     EXPECT_EQ(dialogs.replaceAsked, 0);
     EXPECT_TRUE(dialogs.pasteCounts.empty());
 
-    form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
     EXPECT_EQ(field(Field::StartDate, 1)->text(), "");
     EXPECT_EQ(field(Field::StartDate, 2)->text(), "");
     EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.1990");
@@ -97,9 +97,9 @@ TEST_F(ClipboardWindowTest, PastePeriodsAsksAndTells) {
 
 TEST_F(ClipboardWindowTest, PastePeriodsIsPeriodEntrys) {
     QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
-    EXPECT_FALSE(form->controls().menuItem("PastePeriods")->isEnabled());
+    EXPECT_FALSE(form->controls().menuItem(ui::MenuItem::PastePeriods)->isEnabled());
     QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));
-    EXPECT_TRUE(form->controls().menuItem("PastePeriods")->isEnabled());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::PastePeriods)->isEnabled());
 }
 
 } // namespace

@@ -77,15 +77,15 @@ TEST_F(EntryMarkWindowTest, MarksSpeakTheLanguageAndHideInIntervalEntry) {
     ASSERT_TRUE(marked(Field::EndDate, 4));
     EXPECT_EQ(field(Field::EndDate, 4)->toolTip(),
               QString::fromUtf16(u"Дата окончания позже сегодняшней"));
-    form->controls().menuItem("Ukraine")->trigger();
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     EXPECT_EQ(field(Field::EndDate, 4)->toolTip(),
               QString::fromUtf16(u"Дата закінчення пізніше сьогоднішньої"));
     EXPECT_EQ(checkLine()->text(), QString::fromUtf16(u"Перевірте рядок 5"));
 
-    form->controls().menuItem("SelInterval")->trigger();
+    form->controls().menuItem(ui::MenuItem::SelInterval)->trigger();
     EXPECT_FALSE(marked(Field::EndDate, 4));
     EXPECT_FALSE(checkLine()->isVisible());
-    form->controls().menuItem("SelPeriod")->trigger();
+    form->controls().menuItem(ui::MenuItem::SelPeriod)->trigger();
     EXPECT_TRUE(marked(Field::EndDate, 4));
     EXPECT_TRUE(checkLine()->isVisible());
 }
@@ -94,16 +94,16 @@ TEST_F(EntryMarkWindowTest, AnUndoBringsTheMarkBackWithItsText) {
     typePeriod(0, "01.01.1899", "01.01.1901");
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(marked(Field::StartDate, 0));
-    form->controls().menuItem("DelStr")->trigger();
+    form->controls().menuItem(ui::MenuItem::DelStr)->trigger();
     ASSERT_FALSE(marked(Field::StartDate, 0));
     ASSERT_FALSE(checkLine()->isVisible());
 
-    form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
     EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.1899");
     EXPECT_TRUE(marked(Field::StartDate, 0));
     EXPECT_EQ(field(Field::StartDate, 0)->toolTip(), QString::fromUtf16(u"Год вне 1900–2027"));
     EXPECT_TRUE(checkLine()->isVisible());
-    form->controls().menuItem("Redo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Redo)->trigger();
     EXPECT_FALSE(marked(Field::StartDate, 0));
     EXPECT_FALSE(checkLine()->isVisible());
 }

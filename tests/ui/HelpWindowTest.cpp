@@ -132,7 +132,7 @@ TEST_F(HelpWindowTest, OutlivesTheMainWindow) {
 using HelpOnlineTest = WindowFixture;
 
 TEST_F(HelpOnlineTest, OpensTheOnlinePageAndNothingElse) {
-    form->controls().menuItem("HelpOnline")->trigger();
+    form->controls().menuItem(ui::MenuItem::HelpOnline)->trigger();
     EXPECT_EQ(addresses.opened, QList<QUrl>{QUrl(QString::fromUtf16(ui::build::helpOnlineUrl))});
     EXPECT_TRUE(openHelpWindows().isEmpty());
 }

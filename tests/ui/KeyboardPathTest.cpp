@@ -49,10 +49,10 @@ TEST_F(KeyboardPathTest, TabWalksRowByRowThenTheNameTotalsAndButtonsAndShiftTabB
 }
 
 TEST_F(KeyboardPathTest, InIntervalEntryTabGoesFromIntervalToInterval) {
-    form->controls().menuItem("SelInterval")->trigger();
+    form->controls().menuItem(ui::MenuItem::SelInterval)->trigger();
     field(Field::PreferentialResult, 0)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(walk(2), "Text4(0) Text4(1) Text4(2)");
-    form->controls().menuItem("SelPeriod")->trigger();
+    form->controls().menuItem(ui::MenuItem::SelPeriod)->trigger();
     field(Field::Coefficient, 0)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(walk(1), "Text3(0) Label5(0)");
 }
@@ -91,7 +91,7 @@ TEST_F(KeyboardPathTest, SpaceOrEnterOnAMarkerOpensItsNote) {
     // Cancelled twice: the note stays.
     EXPECT_EQ(utf8(form->sheet().row(2).note), "Завод");
 
-    form->controls().menuItem("Ukraine")->trigger();
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     EXPECT_EQ(form->controls().noteMarker(2)->accessibleName(),
               QString::fromUtf16(u"Прим\u0456тка, рядок 3, є текст"));
     EXPECT_EQ(form->controls().noteMarker(3)->accessibleName(),
@@ -106,12 +106,12 @@ TEST_F(KeyboardPathTest, AClickOnAMarkerLeavesTheFocusInTheRows) {
 }
 
 TEST_F(KeyboardPathTest, TheDateButtonSaysWhatItDoes) {
-    QWidget* button = form->controls().control("Command3");
+    QWidget* button = form->controls().panel(ui::Panel::DateButton);
     EXPECT_EQ(button->toolTip(), "Вставить текущую дату");
     EXPECT_EQ(button->accessibleDescription(),
               "Записывает сегодняшнюю дату в поле даты, где стоял курсор, и пересчитывает "
               "все строки");
-    form->controls().menuItem("Ukraine")->trigger();
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     EXPECT_EQ(button->toolTip(), "Вставити поточну дату");
     EXPECT_FALSE(button->accessibleDescription().isEmpty());
     EXPECT_EQ(static_cast<QAbstractButton*>(button)->text(), "19.12.2026");

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <variant>
 
 using model::Field;
 
@@ -25,8 +26,8 @@ std::string spelled(const QString& text) {
 
 class LanguageWindowTest : public StartUpFixture {
 protected:
-    QString shown(const char* control) const {
-        QWidget* w = form->controls().control(control);
+    QString shown(ui::Panel control) const {
+        QWidget* w = form->controls().panel(control);
         if (auto* label = qobject_cast<QLabel*>(w))
             return label->text();
         return static_cast<QAbstractButton*>(w)->text();
@@ -38,7 +39,7 @@ enum Kind { Title, Menu, Caption, Total, RowCaption, RowTooltip };
 
 struct Expected {
     Kind kind;
-    const char* name;
+    std::variant<std::monostate, ui::MenuItem, ui::Panel, Field> target;
     const char16_t* russian;
     const char16_t* ukrainian;
 };
@@ -46,81 +47,79 @@ struct Expected {
 // Latin i, I and C are plain ASCII here; the Cyrillic і and ї are escaped.
 // clang-format off
 const Expected captionTable[] = {
-        {Title, "MainForm", u"Тарвелон", u"Тарвелин"},
-        {Menu, "MyFile", u"&Файл", u"&Файл"},
-        {Menu, "NewSchet", u"&Новый расчет", u"&Новий розрахунок"},
-        {Menu, "SaveFile", u"&Сохранить данные", u"&Зберегти данi"},
-        {Menu, "OpenFile", u"&Загрузить данные", u"З&авантажити данi"},
-        {Menu, "Raschet", u"Выполнить &расчет", u"&Виконати розрахунок"},
-        {Menu, "SelectArboiten", u"Настройки", u"Настройки"},
-        {Menu, "Option1", u"Опции", u"Опцi\u0457"},
-        {Menu, "tippredpr", u"Тип предприятия", u"Тип предприятия"},
-        {Menu, "gragd", u"Гражданское учреждение", u"Гражданское учреждение"},
-        {Menu, "Sila", u"Силовые структуры", u"Cиловi структури"},
-        {Menu, "Monit", u"Разрешение монитора", u"Монiтор"},
-        {Menu, "Monit600", u"Другое", u"Другое"},
-        {Menu, "kof05", u"Считать 0.5 - коэф. учебы", u"Считать 0.5 - Коефiц. учебы"},
-        {Menu, "dayout", u"День увольнения считать рабочим днем", u"День звiльнення вважати робочiм днем"},
-        {Menu, "Shet2", u"Режимы расчета", u"Режими розрахунку"},
-        {Menu, "SelPeriod", u"Вво&д периодов", u"Ведення перiодiв"},
-        {Menu, "SelInterval", u"Ввод &интервалов", u"Ведення iнтервал\u0456в"},
-        {Menu, "EditStr", u"Правка", u"Виправлення"},
-        {Menu, "AddStr", u"&Добавить", u"&Додати"},
-        {Menu, "DelStr", u"&Удалить", u"Вида&лити"},
-        {Menu, "StartPrint", u"&Печать", u"&Друк"},
-        {Menu, "MyHelp", u"Помощь", u"Допомога"},
-        {Menu, "MyContestHelp", u"П&омощь", u"Допомога"},
-        {Menu, "HelpOnline", u"Help Online", u"Help Online"},
-        {Menu, "MyAbout", u"О про&грамме", u"О про&грамме"},
-        {Menu, "Exit1", u"&Выход", u"Вихiд"},
-        {Caption, "Label1", u"Начало периода", u"Початок перiоду"},
-        {Caption, "Label2", u"Конец периода", u"Кiнець перiоду"},
-        {Caption, "Label3", u"Коэфф.", u"Коеф."},
-        {Caption, "Label4(0)", u"Итог (лет, месяцев, дней)", u"Всього (рокiв, мiсяцiв, дн\u0456в)"},
-        {Caption, "Label7", u"Фамилия, Имя, Отчество", u"Прiзвище, Iм'я, По батьковi"},
-        {Caption, "label6", u"Итого выслуга лет -", u"Всього вислуга рокiв -"},
-        {Caption, "Label9(1)", u"льготная", u"Пiльгова"},
-        {Caption, "Label9(0)", u"календарная", u"Календарна"},
-        {Total, "Text7", u"00-00-00", u"00-00-00"},
-        {Total, "Text8", u"00-00-00", u"00-00-00"},
-        {Caption, "Command1", u"Вставить строку", u"Вставити рядок"},
-        {Caption, "Command2", u"Удалить строку", u"Видалити рядок"},
-        {Caption, "Command4", u"Печать", u"Друк"},
-        {RowCaption, "Label5", u"Примечание", u"Примiтка"},
-        {RowTooltip, "Text5", u"Календарный", u"Календарний"},
-        {RowTooltip, "Text4", u"Льготный", u"П\u0456льговий"},
+        {Title, {}, u"Тарвелон", u"Тарвелин"},
+        {Menu, ui::MenuItem::MyFile, u"&Файл", u"&Файл"},
+        {Menu, ui::MenuItem::NewSchet, u"&Новый расчет", u"&Новий розрахунок"},
+        {Menu, ui::MenuItem::SaveFile, u"&Сохранить данные", u"&Зберегти данi"},
+        {Menu, ui::MenuItem::OpenFile, u"&Загрузить данные", u"З&авантажити данi"},
+        {Menu, ui::MenuItem::Raschet, u"Выполнить &расчет", u"&Виконати розрахунок"},
+        {Menu, ui::MenuItem::SelectArboiten, u"Настройки", u"Настройки"},
+        {Menu, ui::MenuItem::Option1, u"Опции", u"Опцi\u0457"},
+        {Menu, ui::MenuItem::tippredpr, u"Тип предприятия", u"Тип предприятия"},
+        {Menu, ui::MenuItem::gragd, u"Гражданское учреждение", u"Гражданское учреждение"},
+        {Menu, ui::MenuItem::Sila, u"Силовые структуры", u"Cиловi структури"},
+        {Menu, ui::MenuItem::Monit, u"Разрешение монитора", u"Монiтор"},
+        {Menu, ui::MenuItem::Monit600, u"Другое", u"Другое"},
+        {Menu, ui::MenuItem::kof05, u"Считать 0.5 - коэф. учебы", u"Считать 0.5 - Коефiц. учебы"},
+        {Menu, ui::MenuItem::dayout, u"День увольнения считать рабочим днем", u"День звiльнення вважати робочiм днем"},
+        {Menu, ui::MenuItem::Shet2, u"Режимы расчета", u"Режими розрахунку"},
+        {Menu, ui::MenuItem::SelPeriod, u"Вво&д периодов", u"Ведення перiодiв"},
+        {Menu, ui::MenuItem::SelInterval, u"Ввод &интервалов", u"Ведення iнтервал\u0456в"},
+        {Menu, ui::MenuItem::EditStr, u"Правка", u"Виправлення"},
+        {Menu, ui::MenuItem::AddStr, u"&Добавить", u"&Додати"},
+        {Menu, ui::MenuItem::DelStr, u"&Удалить", u"Вида&лити"},
+        {Menu, ui::MenuItem::StartPrint, u"&Печать", u"&Друк"},
+        {Menu, ui::MenuItem::MyHelp, u"Помощь", u"Допомога"},
+        {Menu, ui::MenuItem::MyContestHelp, u"П&омощь", u"Допомога"},
+        {Menu, ui::MenuItem::HelpOnline, u"Help Online", u"Help Online"},
+        {Menu, ui::MenuItem::MyAbout, u"О про&грамме", u"О про&грамме"},
+        {Menu, ui::MenuItem::Exit1, u"&Выход", u"Вихiд"},
+        {Caption, ui::Panel::StartHeading, u"Начало периода", u"Початок перiоду"},
+        {Caption, ui::Panel::EndHeading, u"Конец периода", u"Кiнець перiоду"},
+        {Caption, ui::Panel::CoefficientHeading, u"Коэфф.", u"Коеф."},
+        {Caption, ui::Panel::ResultsHeading, u"Итог (лет, месяцев, дней)", u"Всього (рокiв, мiсяцiв, дн\u0456в)"},
+        {Caption, ui::Panel::NameHeading, u"Фамилия, Имя, Отчество", u"Прiзвище, Iм'я, По батьковi"},
+        {Caption, ui::Panel::TotalsHeading, u"Итого выслуга лет -", u"Всього вислуга рокiв -"},
+        {Caption, ui::Panel::PreferentialHeading, u"льготная", u"Пiльгова"},
+        {Caption, ui::Panel::CalendarHeading, u"календарная", u"Календарна"},
+        {Total, Field::CalendarTotal, u"00-00-00", u"00-00-00"},
+        {Total, Field::PreferentialTotal, u"00-00-00", u"00-00-00"},
+        {Caption, ui::Panel::InsertButton, u"Вставить строку", u"Вставити рядок"},
+        {Caption, ui::Panel::DeleteButton, u"Удалить строку", u"Видалити рядок"},
+        {Caption, ui::Panel::PrintButton, u"Печать", u"Друк"},
+        {RowCaption, Field::Note, u"Примечание", u"Примiтка"},
+        {RowTooltip, Field::CalendarResult, u"Календарный", u"Календарний"},
+        {RowTooltip, Field::PreferentialResult, u"Льготный", u"П\u0456льговий"},
 };
 // clang-format on
 
 TEST_F(LanguageWindowTest, EveryCaptionIsSetLetterForLetter) {
     start();
-    for (auto [language, item] : {std::pair{model::UiLanguage::Ukrainian, "Ukraine"},
-                                  std::pair{model::UiLanguage::Russian, "Russian"}}) {
+    for (auto [language, item] : {std::pair{model::UiLanguage::Ukrainian, ui::MenuItem::Ukraine},
+                                  std::pair{model::UiLanguage::Russian, ui::MenuItem::Russian}}) {
         form->controls().menuItem(item)->trigger();
         const bool ukrainian = language == model::UiLanguage::Ukrainian;
-        EXPECT_EQ(checked("Ukraine"), ukrainian);
-        EXPECT_EQ(checked("Russian"), !ukrainian);
+        EXPECT_EQ(checked(ui::MenuItem::Ukraine), ukrainian);
+        EXPECT_EQ(checked(ui::MenuItem::Russian), !ukrainian);
         EXPECT_EQ(stored("Lang"), ukrainian ? "1" : "0");
         for (const Expected& e : captionTable) {
             const QString want = QString::fromUtf16(ukrainian ? e.ukrainian : e.russian);
             const auto check = [&](const QString& got, int row = -1) {
-                EXPECT_EQ(spelled(got), spelled(want)) << e.name << (row < 0 ? "" : " row ") << row;
+                EXPECT_EQ(spelled(got), spelled(want))
+                    << testing::PrintToString(e.target) << (row < 0 ? "" : " row ") << row;
             };
             switch (e.kind) {
             case Title:
                 check(caption());
                 break;
             case Menu:
-                check(form->controls().menuItem(e.name)->text());
+                check(form->controls().menuItem(std::get<ui::MenuItem>(e.target))->text());
                 break;
             case Caption:
-                check(shown(e.name));
+                check(shown(std::get<ui::Panel>(e.target)));
                 break;
             case Total:
-                check(form->controls()
-                          .textBox(QStringLiteral("Text7") == e.name ? Field::CalendarTotal
-                                                                     : Field::PreferentialTotal)
-                          ->toPlainText());
+                check(form->controls().textBox(std::get<Field>(e.target))->toPlainText());
                 break;
             case RowCaption:
                 for (int row = 0; row < model::Worksheet::rowCount; ++row)
@@ -128,20 +127,18 @@ TEST_F(LanguageWindowTest, EveryCaptionIsSetLetterForLetter) {
                 break;
             case RowTooltip:
                 for (int row = 0; row < model::Worksheet::rowCount; ++row)
-                    check(form->controls()
-                              .control(QStringLiteral("%1(%2)").arg(e.name).arg(row))
-                              ->toolTip(),
+                    check(form->controls().rowField(std::get<Field>(e.target), row)->toolTip(),
                           row);
                 break;
             }
         }
         // Neither language touches these.
-        EXPECT_EQ(form->controls().menuItem("Lang")->text(), "Язык");
-        EXPECT_EQ(form->controls().menuItem("Russian")->text(), "Русский");
-        EXPECT_EQ(form->controls().menuItem("Ukraine")->text(), "Украинский");
-        EXPECT_EQ(form->controls().menuItem("monit640")->text(), "640*480");
-        EXPECT_EQ(form->controls().menuItem("TekData")->text(), "Текущая дата");
-        EXPECT_EQ(shown("Command3"), "19.12.2026");
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::Lang)->text(), "Язык");
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::Russian)->text(), "Русский");
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::Ukraine)->text(), "Украинский");
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::monit640)->text(), "640*480");
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::TekData)->text(), "Текущая дата");
+        EXPECT_EQ(shown(ui::Panel::DateButton), "19.12.2026");
     }
 }
 
@@ -150,9 +147,9 @@ TEST_F(LanguageWindowTest, EveryCaptionIsSetLetterForLetter) {
 // to redo, and the placeholder stays.
 TEST_F(LanguageWindowTest, SwitchingWritesTheTotalsOfTheRowsInTheNewLanguage) {
     start();
-    form->controls().menuItem("Ukraine")->trigger();
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     EXPECT_EQ(total(Field::PreferentialTotal), "00-00-00");
-    EXPECT_FALSE(form->controls().control("Text7")->isVisible());
+    EXPECT_FALSE(form->controls().panel(ui::Panel::CalendarTotal)->isVisible());
 
     typePeriod(0, "01.01.2000", "15.03.2001");
     field(Field::Coefficient, 0)->setFocus(Qt::MouseFocusReason);
@@ -164,7 +161,7 @@ TEST_F(LanguageWindowTest, SwitchingWritesTheTotalsOfTheRowsInTheNewLanguage) {
     const QColor unmarked = form->controls().noteMarker(1)->palette().color(QPalette::Window);
     ASSERT_NE(marked, unmarked);
 
-    form->controls().menuItem("Russian")->trigger();
+    form->controls().menuItem(ui::MenuItem::Russian)->trigger();
     EXPECT_EQ(utf8(form->sheet().calendarTotal()), "01 лет           02 месяцев  14 дней");
     EXPECT_EQ(utf8(form->sheet().preferentialTotal()), "02 лет           04 месяцев  28 дней");
     EXPECT_EQ(total(Field::CalendarTotal), "01 лет           02 месяцев  14 дней");
@@ -172,7 +169,7 @@ TEST_F(LanguageWindowTest, SwitchingWritesTheTotalsOfTheRowsInTheNewLanguage) {
     EXPECT_EQ(form->controls().noteMarker(0)->palette().color(QPalette::Window), marked);
     EXPECT_EQ(form->controls().noteMarker(1)->palette().color(QPalette::Window), unmarked);
 
-    form->controls().menuItem("Ukraine")->trigger();
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     EXPECT_EQ(spelled(total(Field::CalendarTotal)),
               spelled(QString::fromUtf16(u"01 рокiв         02 мiсяцiв  14 дн\u0456в")));
     EXPECT_EQ(spelled(total(Field::PreferentialTotal)),
@@ -201,24 +198,24 @@ TEST_F(LanguageWindowTest, StoredLanguageIsRestoredAtStart) {
         if (c.stored)
             settings.values.insert("lang", c.stored);
         start();
-        EXPECT_EQ(checked("Ukraine"), c.ukrainian);
-        EXPECT_EQ(checked("Russian"), !c.ukrainian);
+        EXPECT_EQ(checked(ui::MenuItem::Ukraine), c.ukrainian);
+        EXPECT_EQ(checked(ui::MenuItem::Russian), !c.ukrainian);
         EXPECT_EQ(caption(), QString::fromUtf8(c.title));
-        EXPECT_EQ(shown("Label1"), QString::fromUtf8(c.label1));
+        EXPECT_EQ(shown(ui::Panel::StartHeading), QString::fromUtf8(c.label1));
         EXPECT_EQ(stored("Lang"), c.written);
     }
 }
 
 TEST_F(LanguageWindowTest, RussianAfterCivilGivesTheStandardTextsAndKeepsTheType) {
     start();
-    form->controls().menuItem("gragd")->trigger();
+    form->controls().menuItem(ui::MenuItem::gragd)->trigger();
     ASSERT_EQ(caption(), "Расчет стажа работы");
-    form->controls().menuItem("Russian")->trigger();
+    form->controls().menuItem(ui::MenuItem::Russian)->trigger();
     EXPECT_EQ(caption(), "Тарвелон");
-    EXPECT_EQ(shown("label6"), "Итого выслуга лет -");
-    EXPECT_EQ(shown("Label9(0)"), "календарная");
-    EXPECT_EQ(shown("Label9(1)"), "льготная");
-    EXPECT_TRUE(checked("gragd"));
+    EXPECT_EQ(shown(ui::Panel::TotalsHeading), "Итого выслуга лет -");
+    EXPECT_EQ(shown(ui::Panel::CalendarHeading), "календарная");
+    EXPECT_EQ(shown(ui::Panel::PreferentialHeading), "льготная");
+    EXPECT_TRUE(checked(ui::MenuItem::gragd));
     EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Civil);
 }
 
@@ -226,35 +223,36 @@ TEST_F(LanguageWindowTest, OtherTextsFollowTheLanguage) {
     settings.values.insert("lang", "1");
     start();
     // A screen reader gets the Cyrillic і, І and С where the captions show Latin letters.
-    const auto name = [this](const char* control) {
-        return form->controls().control(QString::fromLatin1(control))->accessibleName();
+    const auto name = [this](ui::Panel control) {
+        return form->controls().panel(control)->accessibleName();
     };
     EXPECT_EQ(field(Field::StartDate, 0)->accessibleName(),
               QString::fromUtf16(u"Початок пер\u0456оду, рядок 1"));
     EXPECT_EQ(form->controls().noteMarker(29)->accessibleName(),
               QString::fromUtf16(u"Прим\u0456тка, рядок 30, немає тексту"));
     struct Spoken {
-        const char* control;
+        ui::Panel control;
         const char16_t* name;
     };
     for (const Spoken& c : {
-             Spoken{"Label1", u"Початок пер\u0456оду"},
-             Spoken{"Label4(0)", u"Всього (рок\u0456в, м\u0456сяц\u0456в, дн\u0456в)"},
-             Spoken{"Label7", u"Пр\u0456звище, \u0406м'я, По батьков\u0456"},
-             Spoken{"Text6", u"Пр\u0456звище, \u0406м'я, По батьков\u0456"},
-             Spoken{"Label9(1)", u"П\u0456льгова"},
-             Spoken{"Text7", u"Всього календарна"},
-             Spoken{"Text8", u"Всього пільгова"},
+             Spoken{ui::Panel::StartHeading, u"Початок пер\u0456оду"},
+             Spoken{ui::Panel::ResultsHeading,
+                    u"Всього (рок\u0456в, м\u0456сяц\u0456в, дн\u0456в)"},
+             Spoken{ui::Panel::NameHeading, u"Пр\u0456звище, \u0406м'я, По батьков\u0456"},
+             Spoken{ui::Panel::Name, u"Пр\u0456звище, \u0406м'я, По батьков\u0456"},
+             Spoken{ui::Panel::PreferentialHeading, u"П\u0456льгова"},
+             Spoken{ui::Panel::CalendarTotal, u"Всього календарна"},
+             Spoken{ui::Panel::PreferentialTotal, u"Всього пільгова"},
          })
         EXPECT_EQ(name(c.control), QString::fromUtf16(c.name)) << c.control;
-    EXPECT_EQ(shown("Label1"), QString::fromUtf16(u"Початок пер\u0069оду"));
+    EXPECT_EQ(shown(ui::Panel::StartHeading), QString::fromUtf16(u"Початок пер\u0069оду"));
     form->setWindowTitle("Тарвелин /tmp/a.pzm");
-    form->controls().menuItem("NewSchet")->trigger();
+    form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
     EXPECT_EQ(caption(), "Тарвелин");
-    form->controls().menuItem("Russian")->trigger();
+    form->controls().menuItem(ui::MenuItem::Russian)->trigger();
     EXPECT_EQ(field(Field::PreferentialResult, 4)->accessibleName(), "Льготный, строка 5");
-    EXPECT_EQ(name("Label1"), "Начало периода");
-    EXPECT_EQ(name("Text8"), "Итого льготная");
+    EXPECT_EQ(name(ui::Panel::StartHeading), "Начало периода");
+    EXPECT_EQ(name(ui::Panel::PreferentialTotal), "Итого льготная");
 }
 
 } // namespace

@@ -24,17 +24,23 @@ protected:
 };
 
 TEST_F(MainFormTest, ControlsStandWhereTheCompositionPutsThem) {
-    EXPECT_EQ(form->controls().control("Text1(0)")->geometry(), twips(240, 210, 1150, 285));
-    EXPECT_EQ(form->controls().control("Text5(3)")->geometry(), twips(4200, 1200, 975, 285));
-    EXPECT_EQ(form->controls().control("Text4(3)")->geometry(), twips(5280, 1200, 975, 285));
-    EXPECT_EQ(form->controls().control("Label5(29)")->geometry(), twips(6480, 9780, 1095, 255));
-    EXPECT_EQ(form->controls().control("Text6")->geometry(), twips(7680, 600, 1935, 1215));
-    EXPECT_EQ(form->controls().control("Command4")->geometry(), twips(7800, 7440, 1695, 315));
+    EXPECT_EQ(form->controls().rowControl(model::Field::StartDate, 0)->geometry(),
+              twips(240, 210, 1150, 285));
+    EXPECT_EQ(form->controls().rowControl(model::Field::CalendarResult, 3)->geometry(),
+              twips(4200, 1200, 975, 285));
+    EXPECT_EQ(form->controls().rowControl(model::Field::PreferentialResult, 3)->geometry(),
+              twips(5280, 1200, 975, 285));
+    EXPECT_EQ(form->controls().rowControl(model::Field::Note, 29)->geometry(),
+              twips(6480, 9780, 1095, 255));
+    EXPECT_EQ(form->controls().panel(ui::Panel::Name)->geometry(), twips(7680, 600, 1935, 1215));
+    EXPECT_EQ(form->controls().panel(ui::Panel::PrintButton)->geometry(),
+              twips(7800, 7440, 1695, 315));
     EXPECT_EQ(form->client()->size(), twips(0, 0, 9735, 10110).size());
     for (const ui::RowColumn& column : ui::rowColumns()) {
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
-            QWidget* w = form->controls().control(ui::rowControlName(column, row));
+            QWidget* w = form->controls().rowControl(column.field, row);
             EXPECT_EQ(w->y(), form->twips().toPixels(210 + 330 * row));
+            EXPECT_EQ(w->objectName(), ui::rowControlName(column, row));
         }
         EXPECT_EQ(form->findChild<QWidget*>(ui::rowControlName(column, 30)), nullptr);
     }
@@ -46,9 +52,11 @@ TEST_F(MainFormTest, FieldsHaveTheirReadOnlyStateAndTooltips) {
     EXPECT_FALSE(field(Field::EndDate, 0)->isReadOnly());
     EXPECT_EQ(field(Field::CalendarResult, 5)->toolTip(), "Календарный");
     EXPECT_EQ(field(Field::PreferentialResult, 5)->toolTip(), "Льготный");
-    for (const char* hidden : {"Text7", "Text8", "label6", "Label9(0)", "Label9(1)"})
-        EXPECT_FALSE(form->controls().control(hidden)->isVisible()) << hidden;
-    EXPECT_EQ(static_cast<QPushButton*>(form->controls().control("Command3"))->text(),
+    for (ui::Panel hidden :
+         {ui::Panel::CalendarTotal, ui::Panel::PreferentialTotal, ui::Panel::TotalsHeading,
+          ui::Panel::CalendarHeading, ui::Panel::PreferentialHeading})
+        EXPECT_FALSE(form->controls().panel(hidden)->isVisible()) << hidden;
+    EXPECT_EQ(static_cast<QPushButton*>(form->controls().panel(ui::Panel::DateButton))->text(),
               "19.12.2026");
     EXPECT_EQ(caption(), "Тарвелон");
 }
@@ -126,35 +134,38 @@ TEST_F(MainFormTest, AFieldForgetsItsKeystrokesOnceTheFocusMovesOn) {
 
 TEST_F(MainFormTest, MenuTreeHasItsCaptionsShortcutsAndMarks) {
     struct Item {
-        const char* name;
+        ui::MenuItem item;
         const char* caption;
         const char* shortcut;
         bool checked;
     };
     const Item items[] = {
-        {"MyFile", "&Файл", "", false},
-        {"NewSchet", "&Новый расчет", "Ctrl+N", false},
-        {"Raschet", "Выполнить &расчет", "", false},
-        {"gragd", "Гражданское учреждение", "", true},
-        {"Monit600", "Другое", "", true},
-        {"kof05", "Считать 0.5 - коэф. учебы", "", false}, // an empty store restores it off
-        {"dayout", "День увольнения считать рабочим днем", "", false},
-        {"SelPeriod", "Вво&д периодов", "Ctrl+P", true},
-        {"Russian", "Русский", "", true},
-        {"TekData", "Текущая дата", "Ctrl+D", false},
-        {"MyContestHelp", "П&омощь", "F1", false},
-        {"MyAbout", "О про&грамме", "Ctrl+H", false},
-        {"Exit1", "&Выход", "", false},
+        {ui::MenuItem::MyFile, "&Файл", "", false},
+        {ui::MenuItem::NewSchet, "&Новый расчет", "Ctrl+N", false},
+        {ui::MenuItem::Raschet, "Выполнить &расчет", "", false},
+        {ui::MenuItem::gragd, "Гражданское учреждение", "", true},
+        {ui::MenuItem::Monit600, "Другое", "", true},
+        {ui::MenuItem::kof05, "Считать 0.5 - коэф. учебы", "",
+         false}, // an empty store restores it off
+        {ui::MenuItem::dayout, "День увольнения считать рабочим днем", "", false},
+        {ui::MenuItem::SelPeriod, "Вво&д периодов", "Ctrl+P", true},
+        {ui::MenuItem::Russian, "Русский", "", true},
+        {ui::MenuItem::TekData, "Текущая дата", "Ctrl+D", false},
+        {ui::MenuItem::MyContestHelp, "П&омощь", "F1", false},
+        {ui::MenuItem::MyAbout, "О про&грамме", "Ctrl+H", false},
+        {ui::MenuItem::Exit1, "&Выход", "", false},
     };
     for (const Item& item : items) {
-        QAction* action = form->controls().menuItem(item.name);
-        ASSERT_NE(action, nullptr) << item.name;
+        QAction* action = form->controls().menuItem(item.item);
+        const char* name = ui::menuTree()[static_cast<std::size_t>(item.item)].name;
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->objectName(), name);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(action->shortcut().toString(), item.shortcut);
-        EXPECT_EQ(action->isChecked(), item.checked) << item.name;
+        EXPECT_EQ(action->isChecked(), item.checked) << name;
     }
-    EXPECT_EQ(form->controls().menuItem("gragd")->parent()->objectName(), "tippredpr");
-    EXPECT_EQ(form->controls().menuItem("StartPrint")->menu(), nullptr);
+    EXPECT_EQ(form->controls().menuItem(ui::MenuItem::gragd)->parent()->objectName(), "tippredpr");
+    EXPECT_EQ(form->controls().menuItem(ui::MenuItem::StartPrint)->menu(), nullptr);
 }
 
 TEST_F(MainFormTest, TypingARowGivesResultsTotalsAndFocusMoves) {
@@ -170,7 +181,7 @@ TEST_F(MainFormTest, TypingARowGivesResultsTotalsAndFocusMoves) {
     field(Field::Coefficient, 3)->selectAll();
     QTest::keyClicks(field(Field::Coefficient, 3), "1.5");
     EXPECT_EQ(field(Field::PreferentialResult, 3)->text(), "00-10-15");
-    EXPECT_TRUE(form->controls().control("Text8")->isVisible());
+    EXPECT_TRUE(form->controls().panel(ui::Panel::PreferentialTotal)->isVisible());
     EXPECT_EQ(form->controls().textBox(Field::PreferentialTotal)->toPlainText(),
               "00 лет           10 месяцев  15 дней");
     EXPECT_EQ(form->controls().textBox(Field::CalendarTotal)->toPlainText(),
@@ -232,16 +243,16 @@ TEST_F(MainFormTest, EveryCurrentDateTriggerRecalculatesEveryRow) {
     ASSERT_EQ(field(Field::CalendarResult, 5)->text(), "01-00-00");
     const std::pair<const char*, std::function<void()>> triggers[] = {
         {"Command3",
-         [&] { QTest::mouseClick(form->controls().control("Command3"), Qt::LeftButton); }},
-        {"TekData", [&] { form->controls().menuItem("TekData")->trigger(); }},
+         [&] { QTest::mouseClick(form->controls().panel(ui::Panel::DateButton), Qt::LeftButton); }},
+        {"TekData", [&] { form->controls().menuItem(ui::MenuItem::TekData)->trigger(); }},
         {"Ctrl+D", [&] { QTest::keySequence(form.get(), QKeySequence("Ctrl+D")); }},
         {"blank", [&] { type(Field::EndDate, 0, " "); }},
         {"d", [&] { type(Field::StartDate, 1, "d"); }},
     };
     for (const auto& [name, trigger] : triggers) {
         SCOPED_TRACE(name);
-        form->controls().menuItem("dayout")->trigger();
-        const bool dayout = form->controls().menuItem("dayout")->isChecked();
+        form->controls().menuItem(ui::MenuItem::dayout)->trigger();
+        const bool dayout = form->controls().menuItem(ui::MenuItem::dayout)->isChecked();
         ASSERT_EQ(field(Field::CalendarResult, 5)->text(), dayout ? "01-00-00" : "01-00-01");
         trigger();
         EXPECT_EQ(field(Field::CalendarResult, 5)->text(), dayout ? "01-00-01" : "01-00-00");
@@ -250,9 +261,9 @@ TEST_F(MainFormTest, EveryCurrentDateTriggerRecalculatesEveryRow) {
 
 TEST_F(MainFormTest, RaschetBringsResultsInLineWithTheOptions) {
     typePeriod(0, "01.01.2000", "01.01.2001");
-    form->controls().menuItem("dayout")->setChecked(true);
+    form->controls().menuItem(ui::MenuItem::dayout)->setChecked(true);
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
-    form->controls().menuItem("Raschet")->trigger();
+    form->controls().menuItem(ui::MenuItem::Raschet)->trigger();
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-01");
 }
 
@@ -274,7 +285,7 @@ TEST_F(MainFormTest, NoteIsStoredWithItsLineBreaksAndMarked) {
 
 TEST_F(MainFormTest, ClosingStoresThePositionInTwips) {
     form->move(100, 50);
-    form->controls().menuItem("Exit1")->trigger();
+    form->controls().menuItem(ui::MenuItem::Exit1)->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(settings.values.value("xpol"), QString::number(form->twips().fromPixels(50)));
     EXPECT_EQ(settings.values.value("ypol"), QString::number(form->twips().fromPixels(100)));
@@ -284,34 +295,12 @@ TEST_F(MainFormTest, EveryFieldHasItsOwnSpokenName) {
     QSet<QString> names;
     for (const ui::RowColumn& column : ui::rowColumns())
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            names.insert(
-                form->controls().control(ui::rowControlName(column, row))->accessibleName());
-    for (const char* panel : {"Text6", "Text7", "Text8"})
-        names.insert(form->controls().control(panel)->accessibleName());
+            names.insert(form->controls().rowControl(column.field, row)->accessibleName());
+    for (ui::Panel panel :
+         {ui::Panel::Name, ui::Panel::CalendarTotal, ui::Panel::PreferentialTotal})
+        names.insert(form->controls().panel(panel)->accessibleName());
     EXPECT_EQ(names.size(), 6 * 30 + 3);
     EXPECT_EQ(field(Field::StartDate, 0)->accessibleName(), "Начало периода, строка 1");
-}
-
-// A table that names a control the window lacks stops the program at once
-// instead of handing out a null.
-TEST_F(MainFormTest, AnUnknownControlNameStopsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(form->controls().control("Text9"), "No control named Text9");
-    EXPECT_DEATH(form->controls().rowControl("Text9", 0), "No row column named Text9");
-    EXPECT_DEATH(form->controls().menuItem("Raschot"), "No menu item named Raschot");
-}
-
-// Two controls under one name would leave a table changing only one of them.
-TEST(FormControlsTest, ANameGivenTwiceStopsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    QWidget window;
-    ui::FormControls controls(window);
-    QWidget label;
-    QAction item(nullptr);
-    controls.addControl("Label1", &label);
-    controls.addMenuItem("Raschet", &item);
-    EXPECT_DEATH(controls.addControl("Label1", &label), "Two controls named Label1");
-    EXPECT_DEATH(controls.addMenuItem("Raschet", &item), "Two menu items named Raschet");
 }
 
 class StartPositionTest : public MainFormTest {
@@ -359,11 +348,12 @@ TEST_F(StartPositionTest, AFailingStoreDoesNotStopTheLoad) {
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->x(), restored("ypol") ? form->twips().toPixels(3000) : 0);
         EXPECT_EQ(form->y(), restored("xpol") ? form->twips().toPixels(1500) : 0);
-        EXPECT_EQ(form->controls().menuItem("dayout")->isChecked(), restored("dayout"));
-        EXPECT_EQ(form->controls().menuItem("kof05")->isChecked(),
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::dayout)->isChecked(), restored("dayout"));
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::kof05)->isChecked(),
                   !restored("kof05")); // composed checked
-        EXPECT_EQ(form->controls().menuItem("Sila")->isChecked(), restored("tippredpr"));
-        EXPECT_EQ(form->controls().menuItem("Ukraine")->isChecked(), restored("lang"));
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::Sila)->isChecked(),
+                  restored("tippredpr"));
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::Ukraine)->isChecked(), restored("lang"));
         form.reset();
     }
 }

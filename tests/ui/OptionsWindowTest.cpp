@@ -11,18 +11,18 @@ namespace {
 
 class OptionsWindowTest : public StartUpFixture {
 protected:
-    QString text(const char* control) const {
-        return static_cast<QLabel*>(form->controls().control(control))->text();
+    QString text(ui::Panel control) const {
+        return static_cast<QLabel*>(form->controls().panel(control))->text();
     }
 };
 
 TEST_F(OptionsWindowTest, FirstStartWritesTheKeysAndLeavesBothOptionsOff) {
     start();
-    EXPECT_TRUE(checked("gragd"));
-    EXPECT_FALSE(checked("Sila"));
-    EXPECT_FALSE(checked("kof05"));
-    EXPECT_FALSE(checked("dayout"));
-    EXPECT_TRUE(checked("Russian"));
+    EXPECT_TRUE(checked(ui::MenuItem::gragd));
+    EXPECT_FALSE(checked(ui::MenuItem::Sila));
+    EXPECT_FALSE(checked(ui::MenuItem::kof05));
+    EXPECT_FALSE(checked(ui::MenuItem::dayout));
+    EXPECT_TRUE(checked(ui::MenuItem::Russian));
     EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
     EXPECT_EQ(stored("TipPredpr"), "1");
     EXPECT_EQ(stored("dayout"), "0");
@@ -30,7 +30,7 @@ TEST_F(OptionsWindowTest, FirstStartWritesTheKeysAndLeavesBothOptionsOff) {
     EXPECT_EQ(stored("Lang"), "0");
     // The language step comes last and sets its own standard texts.
     EXPECT_EQ(caption(), "Тарвелон");
-    EXPECT_EQ(text("label6"), "Итого выслуга лет -");
+    EXPECT_EQ(text(ui::Panel::TotalsHeading), "Итого выслуга лет -");
 }
 
 TEST_F(OptionsWindowTest, OnOffOptionsAreRestoredFromTheirKeys) {
@@ -61,8 +61,8 @@ TEST_F(OptionsWindowTest, OnOffOptionsAreRestoredFromTheirKeys) {
             settings.values.insert("dayout", c.dayout);
         settings.values.insert("kof05", c.kof05);
         start();
-        EXPECT_EQ(checked("dayout"), c.dayoutOn);
-        EXPECT_EQ(checked("kof05"), c.kof05On);
+        EXPECT_EQ(checked(ui::MenuItem::dayout), c.dayoutOn);
+        EXPECT_EQ(checked(ui::MenuItem::kof05), c.kof05On);
         EXPECT_EQ(stored("Dayout"), c.dayoutWritten);
         EXPECT_EQ(stored("kof05"), c.kof05Written);
     }
@@ -86,8 +86,8 @@ TEST_F(OptionsWindowTest, EnterpriseTypeIsRestoredFromTipPredpr) {
         settings.values.insert("tippredpr", c.stored);
         start();
         EXPECT_EQ(form->optionMarks().enterpriseType(), c.type);
-        EXPECT_EQ(checked("Sila"), c.type == EnterpriseType::Force);
-        EXPECT_EQ(checked("gragd"), c.type == EnterpriseType::Civil);
+        EXPECT_EQ(checked(ui::MenuItem::Sila), c.type == EnterpriseType::Force);
+        EXPECT_EQ(checked(ui::MenuItem::gragd), c.type == EnterpriseType::Civil);
         EXPECT_EQ(stored("TipPredpr"), c.written);
     }
 }
@@ -95,41 +95,41 @@ TEST_F(OptionsWindowTest, EnterpriseTypeIsRestoredFromTipPredpr) {
 TEST_F(OptionsWindowTest, TogglesWriteTheirKeysAtOnce) {
     settings.values.insert("kof05", "1");
     start();
-    form->controls().menuItem("kof05")->trigger();
-    EXPECT_FALSE(checked("kof05"));
+    form->controls().menuItem(ui::MenuItem::kof05)->trigger();
+    EXPECT_FALSE(checked(ui::MenuItem::kof05));
     EXPECT_EQ(stored("kof05"), "0");
-    form->controls().menuItem("kof05")->trigger();
-    EXPECT_TRUE(checked("kof05"));
+    form->controls().menuItem(ui::MenuItem::kof05)->trigger();
+    EXPECT_TRUE(checked(ui::MenuItem::kof05));
     EXPECT_EQ(stored("kof05"), "1");
 
-    form->controls().menuItem("dayout")->trigger();
-    EXPECT_TRUE(checked("dayout"));
+    form->controls().menuItem(ui::MenuItem::dayout)->trigger();
+    EXPECT_TRUE(checked(ui::MenuItem::dayout));
     EXPECT_EQ(stored("dayout"), "1");
 }
 
 TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
     settings.values.insert("lang", "1");
     start();
-    form->controls().menuItem("Sila")->trigger();
-    EXPECT_TRUE(checked("Sila"));
-    EXPECT_FALSE(checked("gragd"));
+    form->controls().menuItem(ui::MenuItem::Sila)->trigger();
+    EXPECT_TRUE(checked(ui::MenuItem::Sila));
+    EXPECT_FALSE(checked(ui::MenuItem::gragd));
     EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Force);
     EXPECT_EQ(stored("TipPredpr"), "0");
     EXPECT_EQ(caption(), "Тарвелон");
-    EXPECT_EQ(text("label6"), "Итого выслуга лет -");
-    EXPECT_EQ(text("Label9(0)"), "календарная");
-    EXPECT_EQ(text("Label9(1)"), "льготная");
+    EXPECT_EQ(text(ui::Panel::TotalsHeading), "Итого выслуга лет -");
+    EXPECT_EQ(text(ui::Panel::CalendarHeading), "календарная");
+    EXPECT_EQ(text(ui::Panel::PreferentialHeading), "льготная");
 
-    form->controls().menuItem("gragd")->trigger();
-    EXPECT_TRUE(checked("gragd"));
-    EXPECT_FALSE(checked("Sila"));
+    form->controls().menuItem(ui::MenuItem::gragd)->trigger();
+    EXPECT_TRUE(checked(ui::MenuItem::gragd));
+    EXPECT_FALSE(checked(ui::MenuItem::Sila));
     EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
     EXPECT_EQ(stored("TipPredpr"), "1");
     EXPECT_EQ(caption(), "Расчет стажа работы");
-    EXPECT_EQ(text("label6"), "Итого стаж работы -");
-    EXPECT_EQ(text("Label9(0)"), "календарный");
-    EXPECT_EQ(text("Label9(1)"), "льготный");
-    EXPECT_TRUE(checked("Ukraine")); // the language stays
+    EXPECT_EQ(text(ui::Panel::TotalsHeading), "Итого стаж работы -");
+    EXPECT_EQ(text(ui::Panel::CalendarHeading), "календарный");
+    EXPECT_EQ(text(ui::Panel::PreferentialHeading), "льготный");
+    EXPECT_TRUE(checked(ui::MenuItem::Ukraine)); // the language stays
 }
 
 TEST_F(OptionsWindowTest, ChangingAnOptionWaitsForRaschet) {
@@ -141,13 +141,13 @@ TEST_F(OptionsWindowTest, ChangingAnOptionWaitsForRaschet) {
     ASSERT_EQ(field(Field::CalendarResult, 0)->text(), "02-00-00");
     ASSERT_EQ(field(Field::PreferentialResult, 0)->text(), "01-00-00");
 
-    form->controls().menuItem("Sila")->trigger();
-    form->controls().menuItem("dayout")->trigger();
+    form->controls().menuItem(ui::MenuItem::Sila)->trigger();
+    form->controls().menuItem(ui::MenuItem::dayout)->trigger();
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "02-00-00");
     EXPECT_EQ(field(Field::PreferentialResult, 0)->text(), "01-00-00");
 
     // Force structures count the study period halved in the calendar reckoning too.
-    form->controls().menuItem("Raschet")->trigger();
+    form->controls().menuItem(ui::MenuItem::Raschet)->trigger();
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
     EXPECT_EQ(form->controls().textBox(Field::CalendarTotal)->toPlainText(),
               "01 лет           00 месяцев  00 дней");
@@ -157,20 +157,22 @@ TEST_F(OptionsWindowTest, AnUnreadTypeIsNotWrittenOverWithTheDefault) {
     settings.values["tippredpr"] = "0";
     settings.failingKey = "tippredpr";
     start();
-    EXPECT_TRUE(checked("gragd"));
+    EXPECT_TRUE(checked(ui::MenuItem::gragd));
     EXPECT_EQ(settings.values["tippredpr"], "0");
 }
 
 TEST_F(OptionsWindowTest, AFailingStoreSkipsTheRestoreSteps) {
     settings.failing = true;
     start();
-    EXPECT_TRUE(checked("kof05")); // as composed
-    EXPECT_FALSE(checked("dayout"));
-    EXPECT_TRUE(checked("gragd"));
-    EXPECT_TRUE(checked("Russian"));
+    EXPECT_TRUE(checked(ui::MenuItem::kof05)); // as composed
+    EXPECT_FALSE(checked(ui::MenuItem::dayout));
+    EXPECT_TRUE(checked(ui::MenuItem::gragd));
+    EXPECT_TRUE(checked(ui::MenuItem::Russian));
     EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
-    form->controls().menuItem("kof05")->trigger(); // the option still works for this run
-    EXPECT_FALSE(checked("kof05"));
+    form->controls()
+        .menuItem(ui::MenuItem::kof05)
+        ->trigger(); // the option still works for this run
+    EXPECT_FALSE(checked(ui::MenuItem::kof05));
 }
 
 } // namespace

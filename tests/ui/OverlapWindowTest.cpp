@@ -36,7 +36,7 @@ protected:
         }
         return dashes;
     }
-    QWidget* warning() const { return form->controls().control("OverlapWarning"); }
+    QWidget* warning() const { return form->controls().panel(ui::Panel::OverlapWarning); }
 };
 
 TEST_F(OverlapWindowTest, BothRowsAreMarkedUntilTheOverlapIsEditedAway) {
@@ -80,19 +80,19 @@ TEST_F(OverlapWindowTest, MarksFollowTheLanguageAndHideInIntervalEntry) {
     typePeriod(0, "01.01.2000", "01.01.2003");
     typePeriod(1, "01.01.2002", "01.01.2004");
     field(Field::StartDate, 2)->setFocus(Qt::MouseFocusReason);
-    form->controls().menuItem("Ukraine")->trigger();
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     EXPECT_EQ(field(Field::PreferentialResult, 1)->toolTip(),
               QString::fromUtf16(u"Період перетинається з рядком 1"));
     EXPECT_EQ(qobject_cast<QLabel*>(warning())->text(),
               QString::fromUtf16(u"Є періоди, що перетинаються"));
     EXPECT_TRUE(warning()->isVisible());
 
-    form->controls().menuItem("SelInterval")->trigger();
+    form->controls().menuItem(ui::MenuItem::SelInterval)->trigger();
     EXPECT_FALSE(marked(0));
     EXPECT_FALSE(warning()->isVisible());
     EXPECT_EQ(field(Field::PreferentialResult, 0)->toolTip(), QString::fromUtf16(u"Пільговий"));
 
-    form->controls().menuItem("SelPeriod")->trigger();
+    form->controls().menuItem(ui::MenuItem::SelPeriod)->trigger();
     EXPECT_TRUE(marked(0));
     EXPECT_TRUE(warning()->isVisible());
 }
@@ -103,20 +103,20 @@ TEST_F(OverlapWindowTest, AnUndoAndARedoBringTheirMarksBack) {
     field(Field::StartDate, 1)->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(marked(0));
 
-    form->controls().menuItem("DelStr")->trigger();
+    form->controls().menuItem(ui::MenuItem::DelStr)->trigger();
     EXPECT_FALSE(marked(0));
-    form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
     EXPECT_TRUE(marked(0));
     EXPECT_TRUE(marked(1));
     EXPECT_TRUE(warning()->isVisible());
-    form->controls().menuItem("Redo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Redo)->trigger();
     EXPECT_FALSE(marked(0));
     EXPECT_FALSE(warning()->isVisible());
 
-    form->controls().menuItem("Undo")->trigger();
-    form->controls().menuItem("SelInterval")->trigger();
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
+    form->controls().menuItem(ui::MenuItem::SelInterval)->trigger();
     ASSERT_FALSE(marked(0));
-    form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
     EXPECT_TRUE(marked(0));
     EXPECT_TRUE(warning()->isVisible());
 }

@@ -34,12 +34,12 @@ QRect inkBox(const QString& pdf) {
 }
 
 struct PrintCase {
-    const char* start; // the menu item or the button
+    std::variant<ui::MenuItem, ui::Panel> start; // the menu item or the button
     bool interval;
 };
 
 void PrintTo(const PrintCase& c, std::ostream* os) {
-    *os << c.start;
+    std::visit([os](auto start) { *os << start; }, c.start);
 }
 
 // The window's print command on the default queue of a cupsd of the test's
@@ -55,7 +55,7 @@ protected:
         WindowFixture::SetUp();
     }
 
-    void printFromMenu() { form->controls().menuItem("StartPrint")->trigger(); }
+    void printFromMenu() { form->controls().menuItem(ui::MenuItem::StartPrint)->trigger(); }
 
     // The PDF the queue wrote, once no job is left in the queue; empty when
     // the job ended without one.
@@ -119,17 +119,17 @@ class PrintWindowTest : public PrivateQueueTest, public ::testing::WithParamInte
 TEST_P(PrintWindowTest, PrintsTheLayoutOfTheModeOnTheDefaultPrinter) {
     const PrintCase& c = GetParam();
     if (c.interval)
-        form->controls().menuItem("SelInterval")->trigger();
+        form->controls().menuItem(ui::MenuItem::SelInterval)->trigger();
     const QString name = QStringLiteral("Принтеров Петр");
     form->sheet().setText(Field::EmployeeName, name.toStdU16String());
     form->sheet().setText(Field::StartDate, 0, u"01.02.2003");
     form->sheet().setText(Field::EndDate, 0, u"04.05.2006");
     form->sheet().setText(Field::PreferentialResult, 0, u"03-03-03");
 
-    if (auto* item = form->findChild<QAction*>(QLatin1String(c.start)))
-        item->trigger();
+    if (const auto* item = std::get_if<ui::MenuItem>(&c.start))
+        form->controls().menuItem(*item)->trigger();
     else
-        static_cast<QPushButton*>(form->controls().control(c.start))->click();
+        static_cast<QPushButton*>(form->controls().panel(std::get<ui::Panel>(c.start)))->click();
 
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(dialogs.printFailures, 0);
@@ -150,10 +150,12 @@ TEST_P(PrintWindowTest, PrintsTheLayoutOfTheModeOnTheDefaultPrinter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStarts, PrintWindowTest,
-                         ::testing::Values(PrintCase{"StartPrint", false},
-                                           PrintCase{"Command4", true}),
+                         ::testing::Values(PrintCase{ui::MenuItem::StartPrint, false},
+                                           PrintCase{ui::Panel::PrintButton, true}),
                          [](const ::testing::TestParamInfo<PrintCase>& info) {
-                             return std::string(info.param.start);
+                             return std::visit(
+                                 [](auto start) { return testing::PrintToString(start); },
+                                 info.param.start);
                          });
 
 } // namespace

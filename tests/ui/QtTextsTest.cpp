@@ -100,12 +100,12 @@ TEST_F(QtTextsTest, QtsOwnTextsFollowTheInterfaceLanguageAndSwitchAtOnce) {
         SCOPED_TRACE("started in Ukrainian");
         expectTexts(ukrainian);
     }
-    form->controls().menuItem("Russian")->trigger();
+    form->controls().menuItem(ui::MenuItem::Russian)->trigger();
     {
         SCOPED_TRACE("switched to Russian");
         expectTexts(russian);
     }
-    form->controls().menuItem("Ukraine")->trigger();
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     {
         SCOPED_TRACE("switched back to Ukrainian");
         expectTexts(ukrainian);

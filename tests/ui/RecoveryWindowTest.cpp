@@ -112,7 +112,7 @@ TEST_F(RecoveryWindowTest, ACopyThatCannotBeKeptIsToldInThePanelLine) {
               "Не удается сохранить копию для восстановления: папка не найдена");
     EXPECT_EQ(panelLine()->accessibleName(), panelLine()->text());
 
-    form->controls().menuItem("Ukraine")->trigger();
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     EXPECT_EQ(panelLine()->text(), "Не вдається зберегти копію для відновлення: папка не найдена");
 
     ASSERT_TRUE(QFile::remove(folder()));
@@ -130,18 +130,18 @@ TEST_F(RecoveryWindowTest, TheCopyGoesWhenNothingIsLeftToLose) {
     typePeriod(0, "01.01.2000", "01.07.2000");
     EXPECT_TRUE(eventually([&] { return copies() == 1; }));
     dialogs.paths = {dir.filePath("a.pzm")};
-    form->controls().menuItem("SaveFile")->trigger();
+    form->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
     EXPECT_TRUE(eventually([&] { return copies() == 0; }));
 
     typePeriod(1, "01.01.2001", "01.07.2001");
     EXPECT_TRUE(eventually([&] { return copies() == 1; }));
     dialogs.paths = {dir.filePath("a.pzm")};
-    form->controls().menuItem("OpenFile")->trigger();
+    form->controls().menuItem(ui::MenuItem::OpenFile)->trigger();
     EXPECT_TRUE(eventually([&] { return copies() == 0; }));
 
     typePeriod(1, "01.01.2001", "01.07.2001");
     EXPECT_TRUE(eventually([&] { return copies() == 1; }));
-    form->controls().menuItem("NewSchet")->trigger();
+    form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
     EXPECT_TRUE(eventually([&] { return copies() == 0; }));
 }
 

@@ -17,7 +17,7 @@ TEST_F(RowCommandsWindowTest, InsertButtonMovesARowWithItsNote) {
     dialogs.nextNote = u"Завод";
     form->controls().noteMarker(0)->onClick();
     field(Field::CalendarResult, 0)->setFocus(Qt::MouseFocusReason);
-    QTest::mouseClick(form->controls().control("Command1"), Qt::LeftButton);
+    QTest::mouseClick(form->controls().panel(ui::Panel::InsertButton), Qt::LeftButton);
     EXPECT_TRUE(field(Field::StartDate, 0)->text().isEmpty());
     EXPECT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
     EXPECT_EQ(field(Field::CalendarResult, 1)->text(), "01-00-00");
@@ -33,7 +33,7 @@ TEST_F(RowCommandsWindowTest, DeletingAmongValidPeriodsShowsNoPeriodError) {
     typePeriod(4, "01.02.2008", "28.02.2010");
     ASSERT_EQ(field(Field::CalendarResult, 4)->text(), "02-00-27");
     QTest::mouseClick(field(Field::StartDate, 2), Qt::LeftButton);
-    QTest::mouseClick(form->controls().control("Command2"), Qt::LeftButton);
+    QTest::mouseClick(form->controls().panel(ui::Panel::DeleteButton), Qt::LeftButton);
     EXPECT_EQ(dialogs.periodErrors, 0);
     EXPECT_EQ(field(Field::StartDate, 2)->text(), "10.01.2007");
     EXPECT_EQ(field(Field::CalendarResult, 2)->text(), "00-03-25");
@@ -43,11 +43,11 @@ TEST_F(RowCommandsWindowTest, DeletingAmongValidPeriodsShowsNoPeriodError) {
 
 TEST_F(RowCommandsWindowTest, NewWorksheetHidesTheTotalsAndResetsTheCaption) {
     typePeriod(0, "01.01.2000", "01.01.2001");
-    ASSERT_TRUE(form->controls().control("Text8")->isVisible());
+    ASSERT_TRUE(form->controls().panel(ui::Panel::PreferentialTotal)->isVisible());
     form->setWindowTitle("Тарвелон /tmp/a.pzm");
     QTest::keySequence(form.get(), QKeySequence("Ctrl+N"));
-    EXPECT_FALSE(form->controls().control("Text8")->isVisible());
-    EXPECT_FALSE(form->controls().control("Text7")->isVisible());
+    EXPECT_FALSE(form->controls().panel(ui::Panel::PreferentialTotal)->isVisible());
+    EXPECT_FALSE(form->controls().panel(ui::Panel::CalendarTotal)->isVisible());
     EXPECT_TRUE(field(Field::StartDate, 0)->text().isEmpty());
     EXPECT_EQ(caption(), "Тарвелон");
     EXPECT_EQ(QApplication::focusWidget(), field(Field::StartDate, 0));
@@ -57,11 +57,15 @@ TEST_F(RowCommandsWindowTest, NewWorksheetHidesTheTotalsAndResetsTheCaption) {
 // are typed into in interval entry only.
 TEST_F(RowCommandsWindowTest, TheInputModesShowTheirOwnControls) {
     const auto expectMode = [this](bool period) {
-        for (const char* name : {"Label1", "Label2", "Label3", "Label9(0)", "Label9(1)", "Text7"})
-            EXPECT_EQ(form->controls().control(name)->isVisible(), period) << name;
-        EXPECT_TRUE(form->controls().control("Text8")->isVisible());
+        for (ui::Panel name :
+             {ui::Panel::StartHeading, ui::Panel::EndHeading, ui::Panel::CoefficientHeading,
+              ui::Panel::CalendarHeading, ui::Panel::PreferentialHeading, ui::Panel::CalendarTotal})
+            EXPECT_EQ(form->controls().panel(name)->isVisible(), period) << name;
+        EXPECT_TRUE(form->controls().panel(ui::Panel::PreferentialTotal)->isVisible());
         for (int row = 0; row < model::Worksheet::rowCount; ++row) {
-            for (const char* column : {"Text1", "Text2", "Text3", "Text5", "Label5"})
+            for (model::Field column :
+                 {model::Field::StartDate, model::Field::EndDate, model::Field::Coefficient,
+                  model::Field::CalendarResult, model::Field::Note})
                 EXPECT_EQ(form->controls().rowControl(column, row)->isVisible(), period)
                     << column << row;
             EXPECT_EQ(field(Field::PreferentialResult, row)->isReadOnly(), period) << row;
@@ -69,10 +73,11 @@ TEST_F(RowCommandsWindowTest, TheInputModesShowTheirOwnControls) {
                       period ? Qt::ClickFocus : Qt::StrongFocus)
                 << row;
         }
-        for (const char* item : {"Raschet", "SaveFile", "OpenFile"})
+        for (ui::MenuItem item :
+             {ui::MenuItem::Raschet, ui::MenuItem::SaveFile, ui::MenuItem::OpenFile})
             EXPECT_EQ(form->controls().menuItem(item)->isEnabled(), period) << item;
-        EXPECT_EQ(form->controls().menuItem("SelPeriod")->isChecked(), period);
-        EXPECT_EQ(form->controls().menuItem("SelInterval")->isChecked(), !period);
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::SelPeriod)->isChecked(), period);
+        EXPECT_EQ(form->controls().menuItem(ui::MenuItem::SelInterval)->isChecked(), !period);
     };
     typePeriod(0, "01.01.2000", "01.01.2001");
     QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
@@ -83,11 +88,12 @@ TEST_F(RowCommandsWindowTest, TheInputModesShowTheirOwnControls) {
 
 TEST_F(RowCommandsWindowTest, IntervalEntryThroughTheKeyboard) {
     QTest::keySequence(form.get(), QKeySequence("Ctrl+I"));
-    EXPECT_TRUE(form->controls().menuItem("SelInterval")->isChecked());
-    EXPECT_FALSE(form->controls().menuItem("SelPeriod")->isChecked());
-    EXPECT_TRUE(form->controls().control("Text8")->isVisible());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::SelInterval)->isChecked());
+    EXPECT_FALSE(form->controls().menuItem(ui::MenuItem::SelPeriod)->isChecked());
+    EXPECT_TRUE(form->controls().panel(ui::Panel::PreferentialTotal)->isVisible());
     EXPECT_FALSE(field(Field::StartDate, 0)->isVisible());
-    for (const char* item : {"Raschet", "SaveFile", "OpenFile"})
+    for (ui::MenuItem item :
+         {ui::MenuItem::Raschet, ui::MenuItem::SaveFile, ui::MenuItem::OpenFile})
         EXPECT_FALSE(form->controls().menuItem(item)->isEnabled()) << item;
 
     type(Field::PreferentialResult, 0, "05-00-00");
@@ -99,9 +105,9 @@ TEST_F(RowCommandsWindowTest, IntervalEntryThroughTheKeyboard) {
     QTest::keySequence(form.get(), QKeySequence("Ctrl+P"));
     EXPECT_TRUE(field(Field::PreferentialResult, 0)->text().isEmpty());
     EXPECT_TRUE(field(Field::PreferentialResult, 0)->isReadOnly());
-    EXPECT_TRUE(form->controls().menuItem("Raschet")->isEnabled());
-    EXPECT_TRUE(form->controls().menuItem("SelPeriod")->isChecked());
-    EXPECT_FALSE(form->controls().menuItem("SelInterval")->isChecked());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Raschet)->isEnabled());
+    EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::SelPeriod)->isChecked());
+    EXPECT_FALSE(form->controls().menuItem(ui::MenuItem::SelInterval)->isChecked());
 }
 
 } // namespace

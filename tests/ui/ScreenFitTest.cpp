@@ -72,10 +72,11 @@ TEST_F(ScreenFitTest, EveryRowAndButtonCanBeScrolledTo) {
     startOnThisScreen();
     const bool scrolls = form->height() < form->client()->height() + form->menuBar()->height();
     EXPECT_EQ(form->scrollArea()->verticalScrollBar()->maximum() > 0, scrolls);
-    for (const char* name : {"Text1(29)", "Text4(29)", "Label5(29)", "Text6", "Command1",
-                             "Command3", "Command4", "Label7"}) {
-        EXPECT_TRUE(reachable(form->controls().control(name))) << name;
-    }
+    for (Field column : {Field::StartDate, Field::PreferentialResult, Field::Note})
+        EXPECT_TRUE(reachable(form->controls().rowControl(column, 29))) << column;
+    for (ui::Panel control : {ui::Panel::Name, ui::Panel::InsertButton, ui::Panel::DateButton,
+                              ui::Panel::PrintButton, ui::Panel::NameHeading})
+        EXPECT_TRUE(reachable(form->controls().panel(control))) << control;
 }
 
 TEST_F(ScreenFitTest, FocusMovedByTypingScrollsItsFieldIntoView) {
@@ -116,16 +117,17 @@ TEST_F(ScreenFitTest, AStoredPositionOnTheScreenIsKept) {
 
 TEST_F(ScreenFitTest, LayoutsKeepTheWindowInsideTheScreen) {
     startOnThisScreen();
-    for (const char* layout : {"monit640", "Monit600"}) {
+    for (ui::MenuItem layout : {ui::MenuItem::monit640, ui::MenuItem::Monit600}) {
         form->controls().menuItem(layout)->trigger();
         QCoreApplication::processEvents();
         EXPECT_TRUE(insideOneScreen()) << layout;
-        EXPECT_TRUE(reachable(form->controls().control("Text5(29)"))) << layout;
-        EXPECT_TRUE(reachable(form->controls().control("Command3"))) << layout;
+        EXPECT_TRUE(reachable(form->controls().rowControl(model::Field::CalendarResult, 29)))
+            << layout;
+        EXPECT_TRUE(reachable(form->controls().panel(ui::Panel::DateButton))) << layout;
     }
     // The compact layout's client ends with its controls: the name field on
     // the right, the last row at the bottom.
-    form->controls().menuItem("monit640")->trigger();
+    form->controls().menuItem(ui::MenuItem::monit640)->trigger();
     EXPECT_EQ(form->client()->size(),
               form->twips().rect(0, 0, 5800 + 1455 + 120, 7395 + 45).size());
 }

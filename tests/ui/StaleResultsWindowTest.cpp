@@ -21,48 +21,48 @@ protected:
         auto* line = static_cast<QLabel*>(form->controls().panel(ui::Panel::OverlapWarning));
         return line->isHidden() ? QString() : line->text();
     }
-    void click(const char* item) { form->controls().menuItem(item)->trigger(); }
+    void click(ui::MenuItem item) { form->controls().menuItem(item)->trigger(); }
 };
 
 TEST_F(StaleResultsWindowTest, AnOptionSwitchMarksTheResultsUntilThePass) {
-    click("dayout");
+    click(ui::MenuItem::dayout);
     EXPECT_TRUE(panelLine().isEmpty()) << "no result to leave behind";
-    click("dayout");
+    click(ui::MenuItem::dayout);
     typePeriod(0, "01.01.2000", "01.01.2001");
-    for (const char* item : {"dayout", "kof05", "Sila"}) {
+    for (ui::MenuItem item : {ui::MenuItem::dayout, ui::MenuItem::kof05, ui::MenuItem::Sila}) {
         SCOPED_TRACE(item);
         click(item);
         EXPECT_EQ(panelLine(), stale);
         EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
-        click(item == std::string("Sila") ? "gragd" : item);
+        click(item == ui::MenuItem::Sila ? ui::MenuItem::gragd : item);
         EXPECT_TRUE(panelLine().isEmpty()) << "back where it was, nothing calculated";
     }
-    click("dayout");
+    click(ui::MenuItem::dayout);
     typePeriod(1, "01.01.2002", "01.01.2003");
-    click("dayout");
+    click(ui::MenuItem::dayout);
     EXPECT_EQ(panelLine(), stale) << "row 2 was calculated under the other option";
-    click("Raschet");
+    click(ui::MenuItem::Raschet);
     EXPECT_TRUE(panelLine().isEmpty());
 
-    click("dayout");
-    form->controls().menuItem("Ukraine")->trigger();
+    click(ui::MenuItem::dayout);
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     EXPECT_EQ(panelLine(),
               QString::fromUtf16(u"Результати не перераховано після зміни налаштувань"));
-    click("SelInterval");
+    click(ui::MenuItem::SelInterval);
     EXPECT_TRUE(panelLine().isEmpty()) << "interval entry shows no period results";
-    click("SelPeriod");
+    click(ui::MenuItem::SelPeriod);
     EXPECT_TRUE(panelLine().isEmpty()) << "period entry calculates every row again";
 }
 
 // Results put back by Redo that were fresh under other options are stale.
 TEST_F(StaleResultsWindowTest, UndoAndRedoPutTheLineBackWithTheResults) {
     typePeriod(0, "01.01.2000", "01.01.2001");
-    click("dayout");
+    click(ui::MenuItem::dayout);
     ASSERT_EQ(panelLine(), stale);
-    click("Undo");
+    click(ui::MenuItem::Undo);
     EXPECT_TRUE(field(Field::CalendarResult, 0)->text().isEmpty());
     EXPECT_TRUE(panelLine().isEmpty()) << "no result left to be stale";
-    click("Redo");
+    click(ui::MenuItem::Redo);
     EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
     EXPECT_EQ(panelLine(), stale);
 }
@@ -70,7 +70,7 @@ TEST_F(StaleResultsWindowTest, UndoAndRedoPutTheLineBackWithTheResults) {
 TEST_F(StaleResultsWindowTest, TheLineStandsBesideTheOverlapWarning) {
     typePeriod(0, "01.01.2000", "01.01.2002");
     typePeriod(1, "01.01.2001", "01.01.2003");
-    click("kof05");
+    click(ui::MenuItem::kof05);
     EXPECT_EQ(panelLine(),
               QString::fromUtf16(u"Есть пересекающиеся периоды") + QLatin1Char('\n') + stale);
     QWidget* line = form->controls().panel(ui::Panel::OverlapWarning);
@@ -97,19 +97,19 @@ TEST_F(StaleResultsWindowTest, PrintingStaleResultsAsksFirst) {
         dialogs.recalculateAsked = 0;
         typePeriod(0, "01.01.2000", "01.01.2001");
         dialogs.printFromPreview = false;
-        click("StartPrint");
+        click(ui::MenuItem::StartPrint);
         EXPECT_EQ(dialogs.recalculateAsked, 0) << "results in line: nothing to ask";
-        click("dayout");
+        click(ui::MenuItem::dayout);
         dialogs.recalculateAnswer = c.answer;
         dialogs.previews = 0;
-        click("StartPrint");
+        click(ui::MenuItem::StartPrint);
         EXPECT_EQ(dialogs.recalculateAsked, 1);
         EXPECT_EQ(dialogs.previews, c.previews);
         EXPECT_EQ(field(Field::CalendarResult, 0)->text(), c.result);
         if (c.answer != PrintAnswer::Recalculate)
             continue;
         // The recalculation before the print is a step of its own.
-        form->controls().menuItem("Undo")->trigger();
+        form->controls().menuItem(ui::MenuItem::Undo)->trigger();
         EXPECT_EQ(field(Field::CalendarResult, 0)->text(), "01-00-00");
         EXPECT_EQ(panelLine(), stale);
     }

@@ -45,9 +45,11 @@ protected:
             s.notes.push_back(form->sheet().row(row).note);
             s.markers.push_back(form->controls().noteMarker(row)->showsNote());
         }
-        for (const char* name : {"Text8", "label6", "Text7", "Label9(0)", "Label9(1)"})
-            s.shown.push_back(!form->controls().control(name)->isHidden());
-        s.intervalEntry = form->controls().menuItem("SelInterval")->isChecked();
+        for (ui::Panel name :
+             {ui::Panel::PreferentialTotal, ui::Panel::TotalsHeading, ui::Panel::CalendarTotal,
+              ui::Panel::CalendarHeading, ui::Panel::PreferentialHeading})
+            s.shown.push_back(!form->controls().panel(name)->isHidden());
+        s.intervalEntry = form->controls().menuItem(ui::MenuItem::SelInterval)->isChecked();
         s.resultsEditable = !field(Field::PreferentialResult, 0)->isReadOnly();
         s.caption = caption();
         return s;
@@ -69,7 +71,7 @@ protected:
     }
 
     void typeIntervals() {
-        form->controls().menuItem("SelInterval")->trigger();
+        form->controls().menuItem(ui::MenuItem::SelInterval)->trigger();
         type(Field::PreferentialResult, 0, "05-00-00");
         type(Field::PreferentialResult, 1, "03-06-20");
         field(Field::PreferentialResult, 2)->setFocus(Qt::MouseFocusReason);
@@ -86,26 +88,26 @@ struct CommandCase {
 
 TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
     const QString file = dir.filePath("petrov.pzm");
-    const auto menu = [this](const char* item) {
+    const auto menu = [this](ui::MenuItem item) {
         return [this, item] { form->controls().menuItem(item)->trigger(); };
     };
-    const auto button = [this](const char* name) {
-        return [this, name] { QTest::mouseClick(form->controls().control(name), Qt::LeftButton); };
+    const auto button = [this](ui::Panel name) {
+        return [this, name] { QTest::mouseClick(form->controls().panel(name), Qt::LeftButton); };
     };
     const CommandCase cases[] = {
-        {"insert", false, menu("AddStr")},
-        {"insert button", false, button("Command1")},
-        {"delete", false, menu("DelStr")},
-        {"delete button", false, button("Command2")},
-        {"new worksheet", false, menu("NewSchet")},
+        {"insert", false, menu(ui::MenuItem::AddStr)},
+        {"insert button", false, button(ui::Panel::InsertButton)},
+        {"delete", false, menu(ui::MenuItem::DelStr)},
+        {"delete button", false, button(ui::Panel::DeleteButton)},
+        {"new worksheet", false, menu(ui::MenuItem::NewSchet)},
         {"open", false,
          [&] {
              dialogs.paths = {file};
-             form->controls().menuItem("OpenFile")->trigger();
+             form->controls().menuItem(ui::MenuItem::OpenFile)->trigger();
          }},
-        {"interval entry", false, menu("SelInterval")},
-        {"period entry discarding intervals", true, menu("SelPeriod")},
-        {"language reset in interval entry", true, menu("Russian")},
+        {"interval entry", false, menu(ui::MenuItem::SelInterval)},
+        {"period entry discarding intervals", true, menu(ui::MenuItem::SelPeriod)},
+        {"language reset in interval entry", true, menu(ui::MenuItem::Russian)},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,8 +115,8 @@ TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
         QFile::remove(file);
         typePeriod(0, "01.03.1990", "01.03.1995");
         dialogs.paths = {file};
-        form->controls().menuItem("SaveFile")->trigger();
-        form->controls().menuItem("NewSchet")->trigger();
+        form->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
+        form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
         fill();
         if (c.intervalsFirst)
             typeIntervals();
@@ -128,7 +130,7 @@ TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
         EXPECT_EQ(seen(), before);
         QTest::keySequence(form.get(), QKeySequence("Ctrl+Shift+Z"));
         EXPECT_EQ(seen(), after);
-        form->controls().menuItem("Undo")->trigger();
+        form->controls().menuItem(ui::MenuItem::Undo)->trigger();
         EXPECT_EQ(seen(), before);
         EXPECT_EQ(dialogs.periodErrors, 0);
     }
@@ -137,7 +139,7 @@ TEST_F(UndoWindowTest, EachCommandIsUndoneAndRedoneExactly) {
 TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
     typePeriod(0, "01.01.2000", "01.07.2000");
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
-    form->controls().menuItem("AddStr")->trigger();
+    form->controls().menuItem(ui::MenuItem::AddStr)->trigger();
     ASSERT_EQ(field(Field::StartDate, 1)->text(), "01.01.2000");
     type(Field::Coefficient, 1, "2");
     ASSERT_EQ(field(Field::Coefficient, 1)->text(), "12");
@@ -163,19 +165,19 @@ TEST_F(UndoWindowTest, AFieldKeepsItsOwnUndoFirst) {
 TEST_F(UndoWindowTest, EachTypedFieldIsAStepAndNothingTypedIsLost) {
     typePeriod(0, "01.01.2000", "01.07.2000");
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
-    form->controls().menuItem("AddStr")->trigger();
+    form->controls().menuItem(ui::MenuItem::AddStr)->trigger();
     const Seen inserted = seen();
     typePeriod(0, "01.01.1990", "01.01.1991");
     typePeriod(2, "01.01.2005", "01.01.2006");
     const Seen typed = seen();
 
-    form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
     EXPECT_TRUE(field(Field::EndDate, 2)->text().isEmpty());
     EXPECT_EQ(field(Field::StartDate, 2)->text(), "01.01.2005");
     for (int step = 0; step < 3; ++step)
-        form->controls().menuItem("Undo")->trigger();
+        form->controls().menuItem(ui::MenuItem::Undo)->trigger();
     EXPECT_EQ(seen(), inserted);
-    form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
     EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
     for (int step = 0; step < 5; ++step)
         QTest::keySequence(form.get(), QKeySequence("Ctrl+Y"));
@@ -183,9 +185,9 @@ TEST_F(UndoWindowTest, EachTypedFieldIsAStepAndNothingTypedIsLost) {
 
     // Typing after an undo ends the way forward, as in any editor, and Redo
     // says so at once; a recalculation that changes nothing does not.
-    QAction* redo = form->controls().menuItem("Redo");
-    form->controls().menuItem("Undo")->trigger();
-    form->controls().menuItem("Raschet")->trigger();
+    QAction* redo = form->controls().menuItem(ui::MenuItem::Redo);
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
+    form->controls().menuItem(ui::MenuItem::Raschet)->trigger();
     field(Field::StartDate, 3)->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(redo->isEnabled());
     type(Field::StartDate, 5, "0");
@@ -198,7 +200,7 @@ TEST_F(UndoWindowTest, EachTypedFieldIsAStepAndNothingTypedIsLost) {
 
 // Before any command: typing alone offers Undo, and the name is a field too.
 TEST_F(UndoWindowTest, TypingAloneIsUndone) {
-    QAction* undo = form->controls().menuItem("Undo");
+    QAction* undo = form->controls().menuItem(ui::MenuItem::Undo);
     EXPECT_FALSE(undo->isEnabled());
     type(Field::StartDate, 0, "01.0");
     EXPECT_TRUE(undo->isEnabled());
@@ -221,26 +223,27 @@ TEST_F(UndoWindowTest, UndoingToTheSavedWorksheetClearsTheMark) {
     typePeriod(0, "01.01.2000", "01.07.2000");
     typePeriod(1, "01.01.2001", "01.07.2001");
     dialogs.paths = {dir.filePath("a.pzm")};
-    form->controls().menuItem("SaveFile")->trigger();
+    form->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
     ASSERT_FALSE(form->isWindowModified());
-    form->controls().menuItem("NewSchet")->trigger();
+    form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
     EXPECT_FALSE(form->isWindowModified());
-    form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
     EXPECT_FALSE(form->isWindowModified()) << "back to what was saved";
     field(Field::StartDate, 0)->setFocus(Qt::MouseFocusReason);
-    form->controls().menuItem("DelStr")->trigger();
+    form->controls().menuItem(ui::MenuItem::DelStr)->trigger();
     EXPECT_TRUE(form->isWindowModified());
-    form->controls().menuItem("Undo")->trigger();
+    form->controls().menuItem(ui::MenuItem::Undo)->trigger();
     EXPECT_FALSE(form->isWindowModified());
 }
 
 TEST_F(UndoWindowTest, TheItemsFollowTheLanguageAndComeAfterTheOldOnes) {
-    const QList<QAction*> items = form->findChild<QMenu*>("EditStr")->actions();
+    const QList<QAction*> items =
+        form->controls().menuItem(ui::MenuItem::EditStr)->menu()->actions();
     ASSERT_GE(items.size(), 5);
     EXPECT_EQ(items[3]->objectName(), "Undo");
     EXPECT_EQ(items[4]->objectName(), "Redo");
     EXPECT_EQ(items[3]->text(), "Отменить");
-    form->controls().menuItem("Ukraine")->trigger();
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
     EXPECT_EQ(items[3]->text(), QString::fromUtf16(u"Скасувати"));
     EXPECT_EQ(items[4]->text(), QString::fromUtf16(u"Повторити"));
 }

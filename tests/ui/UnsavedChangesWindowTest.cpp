@@ -27,7 +27,7 @@ TEST_F(UnsavedChangesWindowTest, TheCaptionMarksTypingUntilSaveOpenOrNew) {
 
     const QString path = dir.filePath("a.pzm");
     dialogs.paths = {path};
-    form->controls().menuItem("SaveFile")->trigger();
+    form->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(caption(), "Тарвелон " + path);
 
@@ -35,11 +35,11 @@ TEST_F(UnsavedChangesWindowTest, TheCaptionMarksTypingUntilSaveOpenOrNew) {
     EXPECT_TRUE(form->isWindowModified());
     dialogs.saveChangesAnswers = {Answer::Discard};
     dialogs.paths = {path};
-    form->controls().menuItem("OpenFile")->trigger();
+    form->controls().menuItem(ui::MenuItem::OpenFile)->trigger();
     EXPECT_FALSE(form->isWindowModified());
 
     typePeriod(0, "01.01.2000", "01.01.2001");
-    form->controls().menuItem("NewSchet")->trigger();
+    form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
     EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(caption(), "Тарвелон");
 }
@@ -47,9 +47,9 @@ TEST_F(UnsavedChangesWindowTest, TheCaptionMarksTypingUntilSaveOpenOrNew) {
 TEST_F(UnsavedChangesWindowTest, AFailedSaveOrOpenLeavesTheMark) {
     typePeriod(0, "01.01.2000", "01.01.2001");
     dialogs.paths = {dir.filePath("missing/a.pzm"), dir.filePath("none.pzm")};
-    form->controls().menuItem("SaveFile")->trigger();
+    form->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
     ASSERT_EQ(dialogs.cannotSave.size(), 1u);
-    form->controls().menuItem("OpenFile")->trigger();
+    form->controls().menuItem(ui::MenuItem::OpenFile)->trigger();
     ASSERT_EQ(dialogs.cannotOpen.size(), 1u);
     EXPECT_TRUE(form->isWindowModified());
 }
@@ -78,7 +78,7 @@ TEST_F(UnsavedChangesWindowTest, ClosingAsksAndKeepsTheWindowUnlessToldOtherwise
         const QString path = dir.filePath(c.saveWorks ? "saved.pzm" : "missing/saved.pzm");
         QFile::remove(path);
         dialogs.paths = {path};
-        form->controls().menuItem("Exit1")->trigger();
+        form->controls().menuItem(ui::MenuItem::Exit1)->trigger();
         EXPECT_EQ(dialogs.saveChangesAsked, 1);
         EXPECT_EQ(form->isVisible(), !c.closes);
         EXPECT_EQ(settings.values.contains("xpol"), c.closes)
@@ -89,7 +89,7 @@ TEST_F(UnsavedChangesWindowTest, ClosingAsksAndKeepsTheWindowUnlessToldOtherwise
 
 TEST_F(UnsavedChangesWindowTest, TheFrameClosesAWorksheetWithoutChangesAtOnce) {
     typePeriod(0, "01.01.2000", "01.01.2001");
-    form->controls().menuItem("NewSchet")->trigger();
+    form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
     dialogs.saveChangesAsked = 0;
     EXPECT_TRUE(form->close());
     EXPECT_EQ(dialogs.saveChangesAsked, 0);
@@ -126,7 +126,7 @@ TEST_F(UnsavedChangesWindowTest, TheRealQuestionSpeaksTheInterfaceLanguage) {
 
 struct ReplaceCase {
     const char* name;
-    const char* item;
+    ui::MenuItem item;
     Answer answer;
     bool saveWorks;
     bool replaced;
@@ -136,14 +136,14 @@ struct ReplaceCase {
 TEST_F(UnsavedChangesWindowTest, NewAndOpenAskBeforeTheyReplaceUnsavedWork) {
     const QString other = dir.filePath("other.pzm");
     const ReplaceCase cases[] = {
-        {"new, cancel", "NewSchet", Answer::Cancel, true, false},
-        {"new, discard", "NewSchet", Answer::Discard, true, true},
-        {"new, save fails", "NewSchet", Answer::Save, false, false},
-        {"new, save works", "NewSchet", Answer::Save, true, true},
-        {"open, cancel", "OpenFile", Answer::Cancel, true, false},
-        {"open, discard", "OpenFile", Answer::Discard, true, true},
-        {"open, save fails", "OpenFile", Answer::Save, false, false},
-        {"open, save works", "OpenFile", Answer::Save, true, true},
+        {"new, cancel", ui::MenuItem::NewSchet, Answer::Cancel, true, false},
+        {"new, discard", ui::MenuItem::NewSchet, Answer::Discard, true, true},
+        {"new, save fails", ui::MenuItem::NewSchet, Answer::Save, false, false},
+        {"new, save works", ui::MenuItem::NewSchet, Answer::Save, true, true},
+        {"open, cancel", ui::MenuItem::OpenFile, Answer::Cancel, true, false},
+        {"open, discard", ui::MenuItem::OpenFile, Answer::Discard, true, true},
+        {"open, save fails", ui::MenuItem::OpenFile, Answer::Save, false, false},
+        {"open, save works", ui::MenuItem::OpenFile, Answer::Save, true, true},
     };
     for (const ReplaceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,8 +151,8 @@ TEST_F(UnsavedChangesWindowTest, NewAndOpenAskBeforeTheyReplaceUnsavedWork) {
         QFile::remove(other);
         typePeriod(0, "01.03.1990", "01.03.1995");
         dialogs.paths = {other};
-        form->controls().menuItem("SaveFile")->trigger();
-        form->controls().menuItem("NewSchet")->trigger();
+        form->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
+        form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
         typePeriod(0, "01.01.2000", "01.01.2001");
         const QString saved = dir.filePath(c.saveWorks ? "saved.pzm" : "missing/saved.pzm");
         QFile::remove(saved);
@@ -161,7 +161,7 @@ TEST_F(UnsavedChangesWindowTest, NewAndOpenAskBeforeTheyReplaceUnsavedWork) {
         dialogs.paths.clear();
         if (c.answer == Answer::Save)
             dialogs.paths.push_back(saved);
-        if (c.item == std::string("OpenFile") && c.replaced)
+        if (c.item == ui::MenuItem::OpenFile && c.replaced)
             dialogs.paths.push_back(other);
         dialogs.offeredNames.clear();
 
@@ -172,7 +172,7 @@ TEST_F(UnsavedChangesWindowTest, NewAndOpenAskBeforeTheyReplaceUnsavedWork) {
         EXPECT_EQ(QFile::exists(saved), c.answer == Answer::Save && c.saveWorks);
         if (!c.replaced)
             continue;
-        form->controls().menuItem("Undo")->trigger();
+        form->controls().menuItem(ui::MenuItem::Undo)->trigger();
         EXPECT_EQ(field(Field::StartDate, 0)->text(), "01.01.2000");
     }
 }
@@ -180,7 +180,7 @@ TEST_F(UnsavedChangesWindowTest, NewAndOpenAskBeforeTheyReplaceUnsavedWork) {
 // Interval entry offers no save anywhere: no file holds the intervals.
 TEST_F(UnsavedChangesWindowTest, IntervalEntryAsksOnlyWhetherToGoOnWithoutTheIntervals) {
     using Leaving = ui::Dialogs::LeavingIntervals;
-    form->controls().menuItem("SelInterval")->trigger();
+    form->controls().menuItem(ui::MenuItem::SelInterval)->trigger();
     type(Field::PreferentialResult, 0, "05-00-00");
     type(Field::PreferentialResult, 1, "03-06-20");
     form->controls().textBox(Field::EmployeeName)->setFocus(Qt::MouseFocusReason);
@@ -191,9 +191,9 @@ TEST_F(UnsavedChangesWindowTest, IntervalEntryAsksOnlyWhetherToGoOnWithoutTheInt
     dialogs.leaveIntervalsAnswers = {false};
     EXPECT_FALSE(form->close());
     dialogs.leaveIntervalsAnswers = {false, true};
-    form->controls().menuItem("NewSchet")->trigger();
+    form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
     EXPECT_EQ(field(Field::PreferentialResult, 1)->text(), "03-06-20");
-    form->controls().menuItem("NewSchet")->trigger();
+    form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
     EXPECT_TRUE(field(Field::PreferentialResult, 1)->text().isEmpty());
     EXPECT_EQ(dialogs.leaveIntervalsAsked,
               (std::vector<Leaving>{Leaving::Close, Leaving::NewWorksheet, Leaving::NewWorksheet}));
@@ -210,8 +210,8 @@ TEST_F(UnsavedChangesWindowTest, IntervalEntryAsksOnlyWhetherToGoOnWithoutTheInt
 TEST_F(UnsavedChangesWindowTest, IntervalEntryOverCalculatedRowsAsksNothingUntilOneIsTyped) {
     typePeriod(0, "01.01.2000", "01.01.2001");
     dialogs.paths = {dir.filePath("a.pzm")};
-    form->controls().menuItem("SaveFile")->trigger();
-    form->controls().menuItem("SelInterval")->trigger();
+    form->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
+    form->controls().menuItem(ui::MenuItem::SelInterval)->trigger();
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(dialogs.leaveIntervalsAsked.empty());
 }

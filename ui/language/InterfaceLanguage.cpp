@@ -12,55 +12,51 @@
 #include "ui/window/SpokenText.h"
 
 #include <QAction>
+#include <variant>
 
 namespace ui {
 
+using model::Field;
 using model::UiLanguage;
 
 namespace {
 
 // A screen reader names a row field by the caption of its column.
 struct SpokenColumn {
-    const char* column;
-    const char* captionOf;
+    Field column;
+    const char16_t* model::LanguageTexts::*caption;
 };
 
 constexpr SpokenColumn spokenColumns[] = {
-    {"Text1", "Label1"}, {"Text2", "Label2"}, {"Text3", "Label3"},
-    {"Text5", "Text5"},  {"Text4", "Text4"},
+    {Field::StartDate, &model::LanguageTexts::label1},
+    {Field::EndDate, &model::LanguageTexts::label2},
+    {Field::Coefficient, &model::LanguageTexts::label3},
+    {Field::CalendarResult, &model::LanguageTexts::text5Tip},
+    {Field::PreferentialResult, &model::LanguageTexts::text4Tip},
 };
 
-QString textOf(const Caption& caption, UiLanguage language) {
-    return languageText(language, caption.text);
-}
-
-model::Field totalField(const char* name) {
-    return qstrcmp(name, "Text7") == 0 ? model::Field::CalendarTotal
-                                       : model::Field::PreferentialTotal;
-}
+template <typename... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+template <typename... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 void setText(const LanguageTargets& targets, const Caption& caption, UiLanguage language) {
-    const QString text = textOf(caption, language);
-    switch (caption.target) {
-    case Target::Window:
-    case Target::Control:
-        setControlText(targets.controls, caption.name, text);
-        break;
-    case Target::MenuItem:
-        targets.controls.menuItem(caption.name)->setText(text);
-        break;
-    case Target::TotalField:
-        targets.sheet.setText(totalField(caption.name), text.toStdU16String());
-        break;
-    case Target::RowMarker:
-        for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            setControlText(targets.controls.rowControl(caption.name, row), text);
-        break;
-    case Target::RowTooltip:
-        for (int row = 0; row < model::Worksheet::rowCount; ++row)
-            targets.controls.rowControl(caption.name, row)->setToolTip(text);
-        break;
-    }
+    const QString text = languageText(language, caption.text);
+    const FormControls& controls = targets.controls;
+    std::visit(
+        Overloaded{
+            [&](WindowTitle) { controls.window().setWindowTitle(text); },
+            [&](MenuItem item) { controls.menuItem(item)->setText(text); },
+            [&](Panel control) { setControlText(controls.panel(control), text); },
+            [&](TotalText total) { targets.sheet.setText(total.total, text.toStdU16String()); },
+            [&](RowMarkers) {
+                for (int row = 0; row < model::Worksheet::rowCount; ++row)
+                    setControlText(controls.noteMarker(row), text);
+            },
+            [&](RowTooltips tips) {
+                for (int row = 0; row < model::Worksheet::rowCount; ++row)
+                    controls.rowField(tips.column, row)->setToolTip(text);
+            },
+        },
+        caption.target);
 }
 
 QString rowName(const QString& heading, UiLanguage language, int row) {
@@ -77,7 +73,7 @@ QString spokenRowName(const QString& heading, UiLanguage language, int row) {
 
 void setSpokenTexts(const FormControls& controls, UiLanguage language) {
     for (const SpokenColumn& spoken : spokenColumns) {
-        const QString heading = captionText(spoken.captionOf, language);
+        const QString heading = languageText(language, spoken.caption);
         for (int row = 0; row < model::Worksheet::rowCount; ++row)
             controls.rowControl(spoken.column, row)
                 ->setAccessibleName(spokenRowName(heading, language, row));
@@ -86,7 +82,8 @@ void setSpokenTexts(const FormControls& controls, UiLanguage language) {
         NoteMarker* marker = controls.noteMarker(row);
         marker->setAccessibleName(noteMarkerName(language, row, marker->showsNote()));
     }
-    controls.panel(Panel::Name)->setAccessibleName(spokenText(captionText("Label7", language)));
+    controls.panel(Panel::Name)
+        ->setAccessibleName(spokenText(languageText(language, &model::LanguageTexts::label7)));
     controls.panel(Panel::CalendarTotal)
         ->setAccessibleName(languageText(language, &model::LanguageTexts::calendarTotalName));
     controls.panel(Panel::PreferentialTotal)
@@ -97,21 +94,19 @@ void setSpokenTexts(const FormControls& controls, UiLanguage language) {
         languageText(language, &model::LanguageTexts::dateButtonDescription));
 }
 
-QString captionText(const char* name, UiLanguage language) {
-    for (const Caption& caption : captionTable())
-        if (qstrcmp(caption.name, name) == 0)
-            return textOf(caption, language);
-    return {};
+QString columnTip(Field column, UiLanguage language) {
+    const auto tip = rowColumn(column).tooltip;
+    return tip ? languageText(language, tip) : QString();
 }
 
 void applyLanguage(const LanguageTargets& targets, UiLanguage language) {
     for (const Caption& caption : captionTable())
-        if (caption.target == Target::Window)
+        if (std::holds_alternative<WindowTitle>(caption.target))
             setText(targets, caption, language);
     targets.optionMarks.markLanguage(language);
     useQtTranslation(language);
     for (const Caption& caption : captionTable())
-        if (caption.target != Target::Window)
+        if (!std::holds_alternative<WindowTitle>(caption.target))
             setText(targets, caption, language);
     setSpokenTexts(targets.controls, language);
     targets.languageApplied();
@@ -119,11 +114,12 @@ void applyLanguage(const LanguageTargets& targets, UiLanguage language) {
 }
 
 QString noteTitle(UiLanguage language, int row) {
-    return rowName(captionText("Label5", language), language, row);
+    return rowName(languageText(language, &model::LanguageTexts::label5), language, row);
 }
 
 QString noteMarkerName(UiLanguage language, int row, bool hasNote) {
-    return spokenRowName(captionText("Label5", language), language, row) + QStringLiteral(", ") +
+    return spokenRowName(languageText(language, &model::LanguageTexts::label5), language, row) +
+           QStringLiteral(", ") +
            languageText(language, hasNote ? &model::LanguageTexts::noteHasText
                                           : &model::LanguageTexts::noteIsEmpty);
 }

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "model/Options.h"
+#include "model/Worksheet.h"
 
 #include <QString>
 #include <functional>
-
-namespace model {
-class Worksheet;
-}
 
 namespace ui {
 
@@ -32,8 +29,8 @@ struct LanguageTargets {
 // the note markers' colours stay.
 void applyLanguage(const LanguageTargets& targets, model::UiLanguage language);
 
-// The text of a control in the language table ("Text5" gives its tooltip).
-QString captionText(const char* name, model::UiLanguage language);
+// The tooltip of a row column in the language; empty for a column without one.
+QString columnTip(model::Field column, model::UiLanguage language);
 
 void Russian_Click(const LanguageTargets& targets);
 void Ukraine_Click(const LanguageTargets& targets);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fonts.h"
+#include "model/LanguageTexts.h"
 #include "model/Worksheet.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ struct RowColumn {
     int height;
     Qt::Alignment alignment;
     bool readOnly;
-    const char16_t* tooltip; // nullptr: none
+    const char16_t* model::LanguageTexts::*tooltip; // nullptr: none
 };
 
 // Left to right on screen; the calendar result stands left of the preferential one.
@@ -40,16 +41,23 @@ QString rowControlName(const RowColumn& column, int row);
 
 enum class Kind { Label, MultiLineEdit, Button };
 
-// The panel controls the window reaches by themselves.
+// The column headings and the right-hand panel, in creation order.
 enum class Panel {
-    Other,
-    Name,
-    CalendarTotal,
-    PreferentialTotal,
-    InsertButton,
-    DeleteButton,
-    DateButton,
-    PrintButton,
+    StartHeading,        // Label1
+    EndHeading,          // Label2
+    CoefficientHeading,  // Label3
+    ResultsHeading,      // Label4(0)
+    NameHeading,         // Label7
+    Name,                // Text6
+    TotalsHeading,       // label6
+    CalendarHeading,     // Label9(0)
+    CalendarTotal,       // Text7
+    PreferentialHeading, // Label9(1)
+    PreferentialTotal,   // Text8
+    InsertButton,        // Command1
+    DeleteButton,        // Command2
+    DateButton,          // Command3
+    PrintButton,         // Command4
     OverlapWarning,
     EntryWarning,
     RecoveryWarning,
@@ -57,6 +65,7 @@ enum class Panel {
 inline constexpr std::size_t panelCount = static_cast<std::size_t>(Panel::RecoveryWarning) + 1;
 
 struct PanelControl {
+    Panel id;
     const char* name;
     Kind kind;
     int left;
@@ -68,13 +77,13 @@ struct PanelControl {
     bool hidden;
     bool wordWrap;
     bool border;
-    Panel id = Panel::Other;
     bool inTotalsGroup = false;   // shown once totals are written, hidden by a new worksheet
     bool periodEntryOnly = false; // hidden in interval entry; the totals group follows showTotals
 };
 
-// Column headings and the right-hand panel, in creation order.
+// Column headings and the right-hand panel, in creation order: indexed by Panel.
 std::span<const PanelControl> panelControls();
+const PanelControl& panelControl(Panel id);
 
 // The font of the row fields and markers.
 inline constexpr FontSpec rowFont{Face::MsSansSerif, 8.25, true};
@@ -89,9 +98,51 @@ enum class MenuRole {
     RecentFiles,     // a submenu of the recent files, filled when it opens
 };
 
+// Every menu and menu item, in display order.
+enum class MenuItem {
+    MyFile,
+    NewSchet,
+    SaveFile,
+    OpenFile,
+    Raschet,
+    RecentFiles,
+    SelectArboiten,
+    Option1,
+    tippredpr,
+    gragd,
+    Sila,
+    Monit,
+    monit640,
+    Monit600,
+    kof05,
+    dayout,
+    Shet2,
+    SelPeriod,
+    SelInterval,
+    Lang,
+    Russian,
+    Ukraine,
+    EditStr,
+    TekData,
+    AddStr,
+    DelStr,
+    Undo,
+    Redo,
+    CopyTable,
+    PastePeriods,
+    StartPrint,
+    MyHelp,
+    MyContestHelp,
+    HelpOnline,
+    MyAbout,
+    Exit1,
+};
+inline constexpr std::size_t menuItemCount = static_cast<std::size_t>(MenuItem::Exit1) + 1;
+
 struct MenuEntry {
-    int level; // 0: on the menu bar
-    const char* name;
+    MenuItem id;
+    int level;        // 0: on the menu bar
+    const char* name; // the object name
     const char16_t* caption;
     const char* shortcut; // nullptr: none
     bool checkable;
@@ -99,7 +150,8 @@ struct MenuEntry {
     MenuRole role = MenuRole::None;
 };
 
-// The complete menu tree in display order; an entry followed by a deeper one is a submenu.
+// The complete menu tree in display order, indexed by MenuItem; an entry
+// followed by a deeper one is a submenu.
 std::span<const MenuEntry> menuTree();
 
 } // namespace ui

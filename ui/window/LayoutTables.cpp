@@ -4,6 +4,8 @@
 
 namespace ui {
 
+using model::Field;
+
 namespace {
 
 // Both layouts put the preferential result Text4 left of the calendar result
@@ -12,13 +14,15 @@ namespace {
 // in the composition, it would cover Command2 or lie beside the compact window.
 
 constexpr RowPlace standardRows[] = {
-    {"Text1", 240, 1150, 285}, {"Text2", 1800, 1150, 285}, {"Text3", 3330, 615, 285},
-    {"Text4", 4200, 975, 285}, {"Text5", 5280, 975, 285},  {"Label5", 6480, 1095, 225},
+    {Field::StartDate, 240, 1150, 285},      {Field::EndDate, 1800, 1150, 285},
+    {Field::Coefficient, 3330, 615, 285},    {Field::PreferentialResult, 4200, 975, 285},
+    {Field::CalendarResult, 5280, 975, 285}, {Field::Note, 6480, 1095, 225},
 };
 
 constexpr RowPlace compactRows[] = {
-    {"Text1", 120, 950, 225},  {"Text2", 1200, 950, 225}, {"Text3", 2440, 400, 225},
-    {"Text4", 3120, 760, 225}, {"Text5", 3980, 760, 225}, {"Label5", 4820, 855, 150},
+    {Field::StartDate, 120, 950, 225},       {Field::EndDate, 1200, 950, 225},
+    {Field::Coefficient, 2440, 400, 225},    {Field::PreferentialResult, 3120, 760, 225},
+    {Field::CalendarResult, 3980, 760, 225}, {Field::Note, 4820, 855, 150},
 };
 
 constexpr FontChange sansSerif8{Face::MsSansSerif, 8};
@@ -28,45 +32,45 @@ constexpr FontChange size8{std::nullopt, 8};
 
 // clang-format off
 constexpr ControlPlace standardControls[] = {
-    {"Label1",    120,  std::nullopt, 1470, 195,  sansSerif8, model::russianTexts.label1},
-    {"Label2",    1800, std::nullopt, 1350, 195,  sansSerif8, model::russianTexts.label2},
-    {"Label3",    3270, std::nullopt, 690,  195,  sansSerif8, nullptr},
-    {"Label4(0)", 4080, std::nullopt, 2340, 195,  sansSerif8, nullptr},
-    {"Label7",    7740, std::nullopt, 1800, 480,  size10,     nullptr},
-    {"Text6",     7740, 600,          1935, 1215, size10,     nullptr},
-    {"label6",    7740, 1980,         1770, 660,  size10,     nullptr},
-    {"Label9(0)", 7740, 2940,         1695, 300,  size10,     nullptr},
-    {"Text7",     7740, 3240,         1695, 1335, size10,     nullptr},
-    {"Label9(1)", 7740, 4740,         1200, 300,  size10,     nullptr},
-    {"Text8",     7740, 5040,         1695, 1155, size10,     nullptr},
-    {"Command1",  7800, 6540,         1695, 315,  sansSerif8, nullptr},
-    {"Command2",  7800, 6960,         1695, 315,  sansSerif8, nullptr},
-    {"Command4",  7800, 7500,         1695, 315,  sansSerif8, nullptr},
-    {"Command3",  7800, 7920,         1695, 315,  sansSerif8, nullptr},
-    {"OverlapWarning", 7800, 8340,   1695, 600,  sansSerif8, nullptr},
-    {"EntryWarning",   7800, 8940,   1695, 450,  sansSerif8, nullptr},
-    {"RecoveryWarning", 7800, 9390,  1695, 600,  sansSerif8, nullptr},
+    {Panel::StartHeading,        120,  std::nullopt, 1470, 195,  sansSerif8, model::russianTexts.label1},
+    {Panel::EndHeading,          1800, std::nullopt, 1350, 195,  sansSerif8, model::russianTexts.label2},
+    {Panel::CoefficientHeading,  3270, std::nullopt, 690,  195,  sansSerif8, nullptr},
+    {Panel::ResultsHeading,      4080, std::nullopt, 2340, 195,  sansSerif8, nullptr},
+    {Panel::NameHeading,         7740, std::nullopt, 1800, 480,  size10,     nullptr},
+    {Panel::Name,                7740, 600,          1935, 1215, size10,     nullptr},
+    {Panel::TotalsHeading,       7740, 1980,         1770, 660,  size10,     nullptr},
+    {Panel::CalendarHeading,     7740, 2940,         1695, 300,  size10,     nullptr},
+    {Panel::CalendarTotal,       7740, 3240,         1695, 1335, size10,     nullptr},
+    {Panel::PreferentialHeading, 7740, 4740,         1200, 300,  size10,     nullptr},
+    {Panel::PreferentialTotal,   7740, 5040,         1695, 1155, size10,     nullptr},
+    {Panel::InsertButton,        7800, 6540,         1695, 315,  sansSerif8, nullptr},
+    {Panel::DeleteButton,        7800, 6960,         1695, 315,  sansSerif8, nullptr},
+    {Panel::PrintButton,         7800, 7500,         1695, 315,  sansSerif8, nullptr},
+    {Panel::DateButton,          7800, 7920,         1695, 315,  sansSerif8, nullptr},
+    {Panel::OverlapWarning,      7800, 8340,         1695, 600,  sansSerif8, nullptr},
+    {Panel::EntryWarning,        7800, 8940,         1695, 450,  sansSerif8, nullptr},
+    {Panel::RecoveryWarning,     7800, 9390,         1695, 600,  sansSerif8, nullptr},
 };
 
 constexpr ControlPlace compactControls[] = {
-    {"Label1",    30,   std::nullopt, 1210, 150,  serif6, model::fixedTexts.compactLabel1},
-    {"Label2",    1200, std::nullopt, 1110, 150,  serif6, model::fixedTexts.compactLabel2},
-    {"Label3",    2250, std::nullopt, 800,  150,  serif6, nullptr},
-    {"Label4(0)", 3000, std::nullopt, 1960, 150,  serif6, nullptr},
-    {"Label7",    5800, std::nullopt, 1440, 420,  size8,  nullptr},
-    {"Text6",     5800, 540,          1455, 1035, size8,  nullptr},
-    {"label6",    5800, 1680,         1425, 435,  size8,  nullptr},
-    {"Label9(0)", 5800, 2200,         1170, 195,  size8,  nullptr},
-    {"Text7",     5800, 2440,         1395, 855,  size8,  nullptr},
-    {"Label9(1)", 5800, 3420,         825,  195,  size8,  nullptr},
-    {"Text8",     5800, 3660,         1395, 855,  size8,  nullptr},
-    {"Command1",  5900, 4620,         1225, 195,  serif6, nullptr},
-    {"Command2",  5900, 4860,         1225, 195,  serif6, nullptr},
-    {"Command4",  5900, 5100,         1225, 195,  serif6, nullptr},
-    {"Command3",  5900, 5340,         1225, 195,  serif6, nullptr},
-    {"OverlapWarning", 5800, 5580,   1425, 435,  size8,  nullptr},
-    {"EntryWarning",   5800, 6015,   1425, 435,  size8,  nullptr},
-    {"RecoveryWarning", 5800, 6450,  1425, 300,  size8,  nullptr},
+    {Panel::StartHeading,        30,   std::nullopt, 1210, 150,  serif6,     model::fixedTexts.compactLabel1},
+    {Panel::EndHeading,          1200, std::nullopt, 1110, 150,  serif6,     model::fixedTexts.compactLabel2},
+    {Panel::CoefficientHeading,  2250, std::nullopt, 800,  150,  serif6,     nullptr},
+    {Panel::ResultsHeading,      3000, std::nullopt, 1960, 150,  serif6,     nullptr},
+    {Panel::NameHeading,         5800, std::nullopt, 1440, 420,  size8,      nullptr},
+    {Panel::Name,                5800, 540,          1455, 1035, size8,      nullptr},
+    {Panel::TotalsHeading,       5800, 1680,         1425, 435,  size8,      nullptr},
+    {Panel::CalendarHeading,     5800, 2200,         1170, 195,  size8,      nullptr},
+    {Panel::CalendarTotal,       5800, 2440,         1395, 855,  size8,      nullptr},
+    {Panel::PreferentialHeading, 5800, 3420,         825,  195,  size8,      nullptr},
+    {Panel::PreferentialTotal,   5800, 3660,         1395, 855,  size8,      nullptr},
+    {Panel::InsertButton,        5900, 4620,         1225, 195,  serif6,     nullptr},
+    {Panel::DeleteButton,        5900, 4860,         1225, 195,  serif6,     nullptr},
+    {Panel::PrintButton,         5900, 5100,         1225, 195,  serif6,     nullptr},
+    {Panel::DateButton,          5900, 5340,         1225, 195,  serif6,     nullptr},
+    {Panel::OverlapWarning,      5800, 5580,         1425, 435,  size8,      nullptr},
+    {Panel::EntryWarning,        5800, 6015,         1425, 435,  size8,      nullptr},
+    {Panel::RecoveryWarning,     5800, 6450,         1425, 300,  size8,      nullptr},
 };
 // clang-format on
 

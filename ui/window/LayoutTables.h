@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Composition.h"
 #include "Fonts.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ struct FontChange {
 // One row column; every row puts it at the same left edge, one row pitch
 // below the row above.
 struct RowPlace {
-    const char* column; // control array name: Text1 ... Label5
+    model::Field column;
     int left;
     int width;
     int height;
@@ -26,7 +27,7 @@ struct RowPlace {
 
 // A heading, panel control or button.
 struct ControlPlace {
-    const char* name;
+    Panel control;
     int left;
     std::optional<int> top; // kept when absent
     int width;

@@ -59,12 +59,6 @@ int readTwips(const std::optional<QString>& text) {
     return text ? text->toInt() : 0;
 }
 
-const PanelControl& composed(Panel id) {
-    const std::span<const PanelControl> table = panelControls();
-    return *std::find_if(table.begin(), table.end(),
-                         [id](const PanelControl& c) { return c.id == id; });
-}
-
 } // namespace
 
 MainForm::MainForm(Environment environment)
@@ -89,12 +83,12 @@ MainForm::MainForm(Environment environment)
     fitClientToControls();
     setCentralWidget(scrollArea_);
     buildMenus();
-    controls_.checkTableNames();
     optionMarks_ = std::make_unique<OptionMarks>(
-        OptionMarks::Marks{controls_.menuItem("dayout"), controls_.menuItem("kof05"),
-                           controls_.menuItem("gragd"), controls_.menuItem("Sila"),
-                           controls_.menuItem("SelPeriod"), controls_.menuItem("SelInterval"),
-                           controls_.menuItem("Russian"), controls_.menuItem("Ukraine")},
+        OptionMarks::Marks{
+            controls_.menuItem(MenuItem::dayout), controls_.menuItem(MenuItem::kof05),
+            controls_.menuItem(MenuItem::gragd), controls_.menuItem(MenuItem::Sila),
+            controls_.menuItem(MenuItem::SelPeriod), controls_.menuItem(MenuItem::SelInterval),
+            controls_.menuItem(MenuItem::Russian), controls_.menuItem(MenuItem::Ukraine)},
         environment_.settings,
         [this](model::EnterpriseType type) { showEnterpriseTypeTexts(type); });
     chainTabOrder();
@@ -199,7 +193,7 @@ void MainForm::scrollIntoView(QWidget* control) {
 
 void MainForm::fitClientToControls() {
     QRect extent;
-    for (QWidget* control : controls_.controls())
+    for (QWidget* control : controls_.all())
         extent |= control->geometry();
     client()->resize(extent.right() + 1 + twips_.toPixels(clientMarginRight),
                      extent.bottom() + 1 + twips_.toPixels(clientMarginBottom));
@@ -232,7 +226,7 @@ void MainForm::buildRows(QWidget* client) {
                     edit->setValidator(
                         new FieldInputRule(*limit, column.field == Field::Coefficient, edit));
                 if (column.tooltip)
-                    edit->setToolTip(QString::fromUtf16(column.tooltip));
+                    edit->setToolTip(languageText(model::UiLanguage::Russian, column.tooltip));
                 edit->setTextMargins(0, 0, 0, 0);
                 controls_.addRowField(column.field, row, edit);
                 widget = edit;
@@ -240,7 +234,6 @@ void MainForm::buildRows(QWidget* client) {
             widget->setObjectName(name);
             widget->setFont(font);
             widget->setGeometry(place);
-            controls_.addControl(name, widget);
         }
     }
 }
@@ -289,9 +282,7 @@ void MainForm::buildPanel(QWidget* client) {
         if (c.kind == Kind::Label)
             widget->setAccessibleName(spokenText(text));
         widget->setVisible(!c.hidden);
-        controls_.addControl(c.name, widget);
-        if (c.id != Panel::Other)
-            controls_.addPanel(c.id, widget);
+        controls_.addPanel(c.id, widget);
         if (c.inTotalsGroup)
             totalsGroup_.push_back(widget);
         if (c.periodEntryOnly)
@@ -359,7 +350,7 @@ void MainForm::buildMenus() {
                 action->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
         }
         action->setObjectName(e.name);
-        controls_.addMenuItem(e.name, action);
+        controls_.addMenuItem(e.id, action);
         switch (e.role) {
         case MenuRole::FileCommand:
         case MenuRole::PeriodEntryOnly:
@@ -404,8 +395,8 @@ void MainForm::connectHandlers() {
 
     // Qt flips a checkable item's mark before the handler runs; the handlers
     // decide the marks themselves, from the state before the click.
-    auto onClick = [this](const char* name, auto handler) {
-        QAction* action = controls_.menuItem(name);
+    auto onClick = [this](MenuItem item, auto handler) {
+        QAction* action = controls_.menuItem(item);
         connect(action, &QAction::triggered, this, [this, action, handler](bool checked) {
             if (action->isCheckable())
                 action->setChecked(!checked);
@@ -415,50 +406,51 @@ void MainForm::connectHandlers() {
     };
     // Commands are undone and redone as one step each.
     auto recorded = [this](auto command) { return [this, command] { history_->record(command); }; };
-    onClick("Raschet", recorded([this] { Raschet_Click(); }));
-    onClick("TekData", recorded([this] { behaviour_->currentDateCommand(); }));
-    onClick("Exit1", [this] { Exit1_Click(); });
+    onClick(MenuItem::Raschet, recorded([this] { Raschet_Click(); }));
+    onClick(MenuItem::TekData, recorded([this] { behaviour_->currentDateCommand(); }));
+    onClick(MenuItem::Exit1, [this] { Exit1_Click(); });
     const auto insertRow = recorded([this] { rowCommands_->insertRow(); });
     const auto deleteRow = recorded([this] { rowCommands_->deleteRow(); });
     const auto newWorksheet = recorded([this] {
         rowCommands_->newWorksheet();
         fileCommands_->unlink();
     });
-    onClick("NewSchet", [this, newWorksheet] {
+    onClick(MenuItem::NewSchet, [this, newWorksheet] {
         if (mayLeave(Leaving::NewWorksheet))
             newWorksheet();
     });
-    onClick("AddStr", insertRow);
-    onClick("DelStr", deleteRow);
-    onClick("SelPeriod", recorded([this] { inputModes_->SelPeriod_Click(); }));
-    onClick("SelInterval", recorded([this] { inputModes_->SelInterval_Click(); }));
-    onClick("SaveFile", [this] { saveFile(); });
+    onClick(MenuItem::AddStr, insertRow);
+    onClick(MenuItem::DelStr, deleteRow);
+    onClick(MenuItem::SelPeriod, recorded([this] { inputModes_->SelPeriod_Click(); }));
+    onClick(MenuItem::SelInterval, recorded([this] { inputModes_->SelInterval_Click(); }));
+    onClick(MenuItem::SaveFile, [this] { saveFile(); });
     const auto openFile = recorded([this] {
         if (fileCommands_->OpenFile_Click())
             unsavedChanges_->markSaved();
     });
-    onClick("OpenFile", [this, openFile] {
+    onClick(MenuItem::OpenFile, [this, openFile] {
         if (mayLeave(Leaving::OpenFile))
             openFile();
     });
-    onClick("CopyTable", [this] { CopyTable_Click(); });
-    onClick("PastePeriods", [this] { pastePeriods(QGuiApplication::clipboard()->text()); });
+    onClick(MenuItem::CopyTable, [this] { CopyTable_Click(); });
+    onClick(MenuItem::PastePeriods, [this] { pastePeriods(QGuiApplication::clipboard()->text()); });
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
     refreshRecentMenuEnabled();
-    onClick("Undo", [this] { keepingFocus([this] { history_->undo(); }); });
-    onClick("Redo", [this] { keepingFocus([this] { history_->redo(); }); });
+    onClick(MenuItem::Undo, [this] { keepingFocus([this] { history_->undo(); }); });
+    onClick(MenuItem::Redo, [this] { keepingFocus([this] { history_->redo(); }); });
     // The clerks' other programs redo with Ctrl+Y.
-    controls_.menuItem("Redo")->setShortcuts(
-        {controls_.menuItem("Redo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    controls_.menuItem(MenuItem::Redo)
+        ->setShortcuts(
+            {controls_.menuItem(MenuItem::Redo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     history_->setOffers([this](bool canUndo, bool canRedo) {
-        controls_.menuItem("Undo")->setEnabled(canUndo);
-        controls_.menuItem("Redo")->setEnabled(canRedo);
+        controls_.menuItem(MenuItem::Undo)->setEnabled(canUndo);
+        controls_.menuItem(MenuItem::Redo)->setEnabled(canRedo);
     });
     auto* fieldUndoFirst = new FieldUndoFirst(this);
-    for (QWidget* field : controls_.controls())
+    for (QWidget* field : controls_.all())
         if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field))
             field->installEventFilter(fieldUndoFirst);
-    onClick("StartPrint", [this] { StartPrint_Click(); });
+    onClick(MenuItem::StartPrint, [this] { StartPrint_Click(); });
     // They recalculate nothing; the results they leave behind say so. An
     // option that cannot be kept for the next start is told when it is chosen.
     const auto switched = [this](auto option) {
@@ -468,17 +460,17 @@ void MainForm::connectHandlers() {
             tellSettingsProblems();
         };
     };
-    onClick("dayout", switched([this] { optionMarks_->dayout_Click(); }));
-    onClick("kof05", switched([this] { optionMarks_->kof05_Click(); }));
-    onClick("gragd", switched([this] { optionMarks_->gragd_Click(); }));
-    onClick("Sila", switched([this] { optionMarks_->Sila_Click(); }));
-    onClick("Russian", recorded([this] { Russian_Click(languageTargets()); }));
-    onClick("Ukraine", recorded([this] { Ukraine_Click(languageTargets()); }));
-    onClick("monit640", [this] { monit640_Click(controls_, *this); });
-    onClick("Monit600", [this] { monit600_Click(controls_, *this); });
-    onClick("MyContestHelp", [] { MyContestHelp_Click(); });
-    onClick("HelpOnline", [this] { HelpOnline_Click(environment_.addresses); });
-    onClick("MyAbout", [this] {
+    onClick(MenuItem::dayout, switched([this] { optionMarks_->dayout_Click(); }));
+    onClick(MenuItem::kof05, switched([this] { optionMarks_->kof05_Click(); }));
+    onClick(MenuItem::gragd, switched([this] { optionMarks_->gragd_Click(); }));
+    onClick(MenuItem::Sila, switched([this] { optionMarks_->Sila_Click(); }));
+    onClick(MenuItem::Russian, recorded([this] { Russian_Click(languageTargets()); }));
+    onClick(MenuItem::Ukraine, recorded([this] { Ukraine_Click(languageTargets()); }));
+    onClick(MenuItem::monit640, [this] { monit640_Click(controls_, *this); });
+    onClick(MenuItem::Monit600, [this] { monit600_Click(controls_, *this); });
+    onClick(MenuItem::MyContestHelp, [] { MyContestHelp_Click(); });
+    onClick(MenuItem::HelpOnline, [this] { HelpOnline_Click(environment_.addresses); });
+    onClick(MenuItem::MyAbout, [this] {
         const model::Options o = options();
         MyAbout_Click(this, o.enterpriseType, o.language, environment_.addresses);
     });
@@ -525,10 +517,14 @@ model::Options MainForm::options() const {
 }
 
 void MainForm::showEnterpriseTypeTexts(model::EnterpriseType type) {
-    for (const TypeCaption& caption : enterpriseTypeCaptions())
-        setControlText(controls_, caption.name,
-                       QString::fromUtf16(type == model::EnterpriseType::Civil ? caption.civil
-                                                                               : caption.force));
+    for (const TypeCaption& caption : enterpriseTypeCaptions()) {
+        const QString text = QString::fromUtf16(
+            type == model::EnterpriseType::Civil ? caption.civil : caption.force);
+        if (caption.control)
+            setControlText(controls_.panel(*caption.control), text);
+        else
+            setWindowTitle(text);
+    }
 }
 
 void MainForm::setFocus(Field field, int row) {
@@ -543,7 +539,7 @@ void MainForm::showTotals(const worksheet::TotalsShown& shown) {
     for (QWidget* control : totalsGroup_) {
         if (control == controls_.panel(Panel::PreferentialTotal))
             control->setVisible(shown.preferential);
-        else if (control == controls_.control("label6"))
+        else if (control == controls_.panel(Panel::TotalsHeading))
             control->setVisible(shown.heading);
         else
             control->setVisible(shown.calendar);
@@ -647,10 +643,10 @@ void MainForm::showPanelLine() {
     if (line->text() != text) {
         line->setText(text);
         line->setAccessibleName(spokenText(text));
-        const int height = twips_.toPixels(composed(Panel::OverlapWarning).height);
+        const int height = twips_.toPixels(panelControl(Panel::OverlapWarning).height);
         line->resize(line->width(), std::max(height, line->heightForWidth(line->width())));
         QWidget* below = controls_.panel(Panel::EntryWarning);
-        below->move(below->x(), std::max(twips_.toPixels(composed(Panel::EntryWarning).top),
+        below->move(below->x(), std::max(twips_.toPixels(panelControl(Panel::EntryWarning).top),
                                          line->geometry().bottom() + 1));
     }
     line->setVisible(!lines.isEmpty());
@@ -665,7 +661,7 @@ void MainForm::markOverlap(int row, std::optional<int> otherRow) {
         if (!otherRow) {
             field->setPalette(QPalette());
             field->setMark(std::nullopt);
-            field->setToolTip(captionText(rowColumn(result).name, language));
+            field->setToolTip(columnTip(result, language));
             field->setAccessibleDescription({});
             continue;
         }
@@ -693,7 +689,7 @@ void MainForm::showEntryMarks(int row, const calc::RowEntryMarks& marks) {
         RowLineEdit* field = controls_.rowField(entry, row);
         if (!periodEntry || !mark) {
             field->setMark(std::nullopt);
-            field->setToolTip(captionText(rowColumn(entry).name, o.language));
+            field->setToolTip(columnTip(entry, o.language));
             continue;
         }
         field->setMark(MarkKind::Mistyped);
@@ -730,9 +726,9 @@ QString MainForm::spokenRowText(int row) const {
     QStringList parts;
     if (!r.calendarResult.empty() || !r.preferentialResult.empty())
         parts << QStringLiteral("%1 %2, %3 %4")
-                     .arg(captionText("Text5", language),
+                     .arg(columnTip(Field::CalendarResult, language),
                           QString::fromStdU16String(r.calendarResult),
-                          captionText("Text4", language),
+                          columnTip(Field::PreferentialResult, language),
                           QString::fromStdU16String(r.preferentialResult));
     if (const std::optional<int> other = shownOverlaps_[static_cast<std::size_t>(row)])
         parts << languageText(language, &model::LanguageTexts::overlapsWithRow).arg(*other + 1);

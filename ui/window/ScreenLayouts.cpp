@@ -30,10 +30,10 @@ void applyLayout(const FormControls& controls, WindowGeometry& window, const Lay
         }
     }
     for (const ControlPlace& place : layout.controls) {
-        QWidget* control = controls.control(place.name);
+        QWidget* control = controls.panel(place.control);
         control->setFont(changedFont(control->font(), place.font));
         if (place.caption)
-            setControlText(controls, place.name, QString::fromUtf16(place.caption));
+            setControlText(control, QString::fromUtf16(place.caption));
         QRect geometry = twips.rect(place.left, place.top.value_or(0), place.width, place.height);
         if (!place.top)
             geometry.moveTop(control->y());
@@ -54,14 +54,14 @@ void applyStandardLayout(const FormControls& controls, WindowGeometry& window) {
 }
 
 void monit640_Click(const FormControls& controls, WindowGeometry& window) {
-    controls.menuItem("monit640")->setChecked(true);
-    controls.menuItem("Monit600")->setChecked(false);
+    controls.menuItem(MenuItem::monit640)->setChecked(true);
+    controls.menuItem(MenuItem::Monit600)->setChecked(false);
     applyCompactLayout(controls, window);
 }
 
 void monit600_Click(const FormControls& controls, WindowGeometry& window) {
-    controls.menuItem("monit640")->setChecked(false);
-    controls.menuItem("Monit600")->setChecked(true);
+    controls.menuItem(MenuItem::monit640)->setChecked(false);
+    controls.menuItem(MenuItem::Monit600)->setChecked(true);
     applyStandardLayout(controls, window);
 }
 
