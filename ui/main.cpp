@@ -7,6 +7,7 @@
 #include "ui/window/CommandLine.h"
 #include "ui/window/MainForm.h"
 #include "ui/window/ProgramIcon.h"
+#include "ui/window/SpokenMenuItem.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     // Qt's own texts start in the composition's language; the load may switch them.
     ui::useQtTranslation(model::UiLanguage::Russian);
     app.setWindowIcon(ui::programIcon());
+    ui::installSpokenMenuItems();
 
     ui::QtSettingsStore settings;
     ui::QtDialogs dialogs;

@@ -3,6 +3,7 @@ through the accessibility bus: totals a key cannot change, rows that describe
 their results and overlaps, the note marker as a button, named windows that
 the keyboard reaches and closes, the print preview's page told in words."""
 
+import re
 import unittest
 
 import harness
@@ -12,6 +13,10 @@ from harness import row_field
 
 def words(text):
     return " ".join(text.split())
+
+
+# A Latin letter touching a Cyrillic one: a speech synthesizer reads it as English.
+MIXED_LETTERS = re.compile(r"[A-Za-z](?=[\u0400-\u04ff])|(?<=[\u0400-\u04ff])[A-Za-z]")
 
 
 def action_names(node):
@@ -73,6 +78,19 @@ class Rows(harness.ProgramTest):
         self.assertEqual(editor.name, "Примечание, строка 1")
         p.key("Escape")
         harness.wait_for(lambda: not p._is_open(editor), "the note editor to close")
+
+
+class MenuNames(harness.ProgramTest):
+    def test_ukrainian_menu_items_are_named_in_cyrillic_letters(self):
+        p = self.program
+        p.menu("Настройки", "Язык", "Украинский")
+        p.control("Друк", harness.pyatspi.ROLE_PUSH_BUTTON)
+        bar = p.control("Файл", harness.pyatspi.ROLE_MENU_ITEM).parent
+        names = [n.name for n in harness._walk(bar) if n.getRole() in harness._menu_roles()]
+        self.assertIn("Вих\u0456д", names)
+        self.assertIn("\u0421илов\u0456 структури", names)
+        self.assertIn("Завантажити дан\u0456", names)
+        self.assertEqual([n for n in names if MIXED_LETTERS.search(n)], [])
 
 
 class Windows(harness.ProgramTest):
