@@ -27,13 +27,22 @@ START_DEADLINE = 30.0  # Orca's first start reads its whole Python package
 # Orca writes its debug log through a buffered file; run as Debian installs
 # it, with only that file written line by line, so each utterance can be read
 # as soon as it is spoken.
+# Orca also refuses to start while any other Orca of the same user runs; it
+# looks only among its own session's processes here, so that test runs side
+# by side (each on a desktop of its own) do not keep each other silent.
 LAUNCHER = """
-import builtins, runpy, sys
+import builtins, os, runpy, subprocess, sys
 log = sys.argv[1]
 _open = builtins.open
 def _line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
     return _open(file, mode, 1 if file == log else buffering, *args, **kwargs)
 builtins.open = _line_buffered
+_popen = subprocess.Popen
+def _this_session(command, *args, **kwargs):
+    if isinstance(command, str) and command.startswith("pgrep ") and command.endswith(" orca"):
+        command = command.replace("pgrep ", f"pgrep -s {os.getsid(0)} ", 1)
+    return _popen(command, *args, **kwargs)
+subprocess.Popen = _this_session
 sys.argv = ["orca", "--debug-file", log] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """

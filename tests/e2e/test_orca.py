@@ -76,6 +76,16 @@ class HeardByOrca(harness.ProgramTest):
         self.type("01.01.2000" "01.07.2000")
         self.heard_after("рядок 1: Календарний 00-06-00, Пільговий 00-06-00",
                          "row 1's results in Ukrainian")
+        self.key("shift+Tab")
+        self.heard_after("Прим\u0456тка, рядок 1, немає тексту push button",
+                         "the note marker in Ukrainian")
+        # Menu items too: the settings menu's second item, then back up to its first.
+        self.key("F10", "Right", "Down")
+        self.heard_after("Режими розрахунку", "the settings menu's second item")
+        self.key("Up")
+        self.heard_after("Опц\u0456ї", "a menu item in Ukrainian")
+        self.key("Escape", "Escape")
+
 
 if __name__ == "__main__":
     unittest.main()
