@@ -307,7 +307,7 @@ class Program:
 
     def _find_app(self):
         if self.process.poll() is not None:
-            raise AssertionError(f"the program ended with {self.process.returncode}")
+            raise AssertionError(self.ended_with())
         for app in _children(pyatspi.Registry.getDesktop(0)):
             if app is not None and app.get_process_id() == self.process.pid:
                 return app
@@ -622,7 +622,15 @@ class Program:
 
         wait_for(ended, "the program to end")
         if self.process.returncode != 0:
-            raise AssertionError(f"the program ended with {self.process.returncode}")
+            raise AssertionError(self.ended_with())
+
+    def ended_with(self):
+        """How the program ended, with the last of what it wrote (a sanitizer's
+        report, Qt's warnings): the log goes with the test's HOME."""
+        self.log.flush()
+        with open(self.log.name, encoding="utf-8", errors="replace") as log:
+            output = log.read()[-4000:]
+        return f"the program ended with {self.process.returncode}; its output ends:\n{output}"
 
     def kill(self):
         """Ends the program at once, as a crash or a power cut would (SIGKILL)."""
