@@ -72,7 +72,7 @@ bool FileCommands::SaveFile_Click() {
         return false;
     }
     if (const FileOutcome saved = writeWorksheetFile(path, sheet_); !saved) {
-        dialogs_.showCannotSave(*saved.problem());
+        dialogs_.showCannotSave(*saved.problem(), window_.language());
         return false;
     }
     fileInForce_ = path;

@@ -2,6 +2,7 @@
 
 #include "FileProblem.h"
 #include "files/format/UnsavableCharacters.h"
+#include "model/Options.h"
 
 #include <QString>
 #include <optional>
@@ -27,7 +28,7 @@ public:
     virtual Overwrite askOverwrite(const QString& path,
                                    const std::optional<QString>& linkTarget) = 0;
     // "Сохранение не возможно", with the reason.
-    virtual void showCannotSave(FileProblem why) = 0;
+    virtual void showCannotSave(FileProblem why, model::UiLanguage language) = 0;
     // Tells which characters a file cannot hold, before anything is written.
     virtual void showUnsavableCharacters(const std::vector<UnsavableCharacter>& found) = 0;
     // "Файл не найден" when nothing is there, otherwise that the file cannot

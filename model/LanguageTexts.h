@@ -131,6 +131,10 @@ struct LanguageTexts {
     const char16_t* recalculateBeforePrint;
     const char16_t* yesButton;
     const char16_t* noButton;
+    // The save and print refusals told whole in the interface language; the
+    // other file and print messages are Russian in both.
+    const char16_t* cannotSaveForeignLink;
+    const char16_t* cannotPrintServerSilent;
     ReportTexts report;
 };
 
@@ -231,6 +235,8 @@ inline constexpr LanguageTexts russianTexts{
     .recalculateBeforePrint = u"Пересчитать перед печатью?",
     .yesButton = u"Да",
     .noButton = u"Нет",
+    .cannotSaveForeignLink = u"Сохранение не возможно: ссылка принадлежит другому пользователю",
+    .cannotPrintServerSilent = u"Печать не возможна: служба печати не отвечает",
     .report =
         {
             .startHeading = u"Начало периода",
@@ -349,6 +355,8 @@ inline constexpr LanguageTexts ukrainianTexts{
     .recalculateBeforePrint = u"Перерахувати перед друком?",
     .yesButton = u"Так",
     .noButton = u"Ні",
+    .cannotSaveForeignLink = u"Збереження неможливе: посилання належить іншому користувачеві",
+    .cannotPrintServerSilent = u"Друк неможливий: служба друку не відповідає",
     // The report keeps the Latin i throughout; only "днів" has the Cyrillic
     // \u0456, and "складає" ends in the Cyrillic \u0454. The interval heading is
     // the Russian word.
@@ -392,7 +400,6 @@ struct FixedTexts {
     const char16_t* queueStopped;
     const char16_t* notAccepting;
     const char16_t* printerMissing;
-    const char16_t* serverUnreachable;
     const char16_t* printNotAllowed;
     const char16_t* printerFailed;
     // The messages that a reason follows.
@@ -481,7 +488,6 @@ inline constexpr FixedTexts fixedTexts{
     .queueStopped = u"принтер остановлен",
     .notAccepting = u"принтер не принимает задания",
     .printerMissing = u"принтер не найден",
-    .serverUnreachable = u"служба печати не отвечает",
     .printNotAllowed = u"нет прав на печать на этом принтере",
     .printerFailed = u"принтер сообщил об ошибке",
     .cannotSave = u"Сохранение не возможно: ",

@@ -164,5 +164,43 @@ class OpenFromTheCommandLine(harness.ProgramTest):
                          f"the caption to show {self.path}; it reads {p.title()!r}")
 
 
+class SaveOverAPlantedLink(harness.ProgramTest):
+    """In a folder everyone writes to, with the sticky bit, another user has
+    made the worksheet's name a link to a file of the clerk's: the save is
+    refused in the interface language and the file keeps its bytes."""
+
+    PLANTER = 61013
+
+    def test_the_link_is_not_followed_in_either_language(self):
+        if os.geteuid() != 0:
+            self.skipTest("planting another user's link needs root")
+        p = self.program
+        notes = os.path.join(p.workdir, "notes.txt")
+        with open(notes, "wb") as file:
+            file.write(b"notes\n")
+        shared = os.path.join(p.workdir, "shared")
+        os.mkdir(shared)
+        os.chmod(shared, 0o1777)
+        link = os.path.join(shared, "report.pzm")
+        os.symlink(notes, link)
+        os.lchown(link, self.PLANTER, self.PLANTER)
+        p.fill("Фамилия, Имя, Отчество", "Ivanov Ivan")
+        for language, yes, refusal in (
+                ("Русский", "Да", "Сохранение не возможно: ссылка принадлежит другому пользователю"),
+                ("Украинский", "Так", "Збереження неможливе: посилання належить іншому користувачеві")):
+            with self.subTest(language):
+                p.menu("Настройки", "Язык", language)
+                p.key("ctrl+s")
+                p.choose_file(link)
+                p.wait_message_box().answer(yes)
+                box = p.wait_message_box()
+                self.assertEqual(box.texts, [refusal])
+                box.answer()
+                with open(notes, "rb") as file:
+                    self.assertEqual(file.read(), b"notes\n")
+                self.assertEqual(os.listdir(shared), ["report.pzm"])
+                self.assertTrue(os.path.islink(link))
+
+
 if __name__ == "__main__":
     unittest.main()

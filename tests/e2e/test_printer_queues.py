@@ -44,16 +44,25 @@ class PrintToQueue(harness.ProgramTest):
     def test_a_queue_refusing_jobs_is_told(self):
         self.assert_refused("cupsreject", "Печать не возможна: принтер не принимает задания")
 
-    def test_a_scheduler_stopped_behind_the_preview_is_told(self):
+    def scheduler_stopped_behind_the_preview(self, language, print_caption):
         p = self.program
         p.type_periods(FIVE[:2])
-        preview = p.preview(lambda: p.menu("Печать"))
+        p.menu("Настройки", "Язык", language)
+        preview = p.preview(lambda: p.menu(print_caption))
         harness._stop(self.cups.process)
-        p.leave_preview(preview, "Печать")
+        p.leave_preview(preview, print_caption)
         box = p.wait_message_box()
-        self.assertEqual((box.title, box.texts),
-                         ("Печать", ["Печать не возможна: служба печати не отвечает"]))
+        texts = (box.title, box.texts)
         box.answer()
+        return texts
+
+    def test_a_scheduler_stopped_behind_the_preview_is_told(self):
+        self.assertEqual(self.scheduler_stopped_behind_the_preview("Русский", "Печать"),
+                         ("Печать", ["Печать не возможна: служба печати не отвечает"]))
+
+    def test_a_scheduler_stopped_behind_the_preview_is_told_in_ukrainian(self):
+        self.assertEqual(self.scheduler_stopped_behind_the_preview("Украинский", "Друк"),
+                         ("Печать", ["Друк неможливий: служба друку не відповідає"]))
 
     def test_a_ready_queue_prints_with_no_message(self):
         p = self.program

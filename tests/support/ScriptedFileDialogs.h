@@ -27,7 +27,9 @@ public:
         overwriteAnswers.pop_front();
         return answer;
     }
-    void showCannotSave(files::FileProblem why) override { cannotSave.push_back(why); }
+    void showCannotSave(files::FileProblem why, model::UiLanguage) override {
+        cannotSave.push_back(why);
+    }
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) override {
         unsavable = found;
     }

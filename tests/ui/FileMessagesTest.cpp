@@ -10,13 +10,14 @@ namespace {
 TEST(FileMessages, EveryProblemHasItsOwnReason) {
     QStringList seen;
     for (int i = 0; i <= static_cast<int>(files::FileProblem::Other); ++i) {
-        const QString message = ui::cannotSaveMessage(static_cast<files::FileProblem>(i));
+        const QString message =
+            ui::cannotSaveMessage(static_cast<files::FileProblem>(i), model::UiLanguage::Russian);
         EXPECT_TRUE(message.startsWith(QStringLiteral("Сохранение не возможно: ")));
         EXPECT_GT(message.size(), QStringLiteral("Сохранение не возможно: ").size()) << i;
         EXPECT_FALSE(seen.contains(message)) << message.toStdString();
         seen << message;
     }
-    EXPECT_EQ(ui::cannotSaveMessage(files::FileProblem::NoSpace),
+    EXPECT_EQ(ui::cannotSaveMessage(files::FileProblem::NoSpace, model::UiLanguage::Russian),
               QStringLiteral("Сохранение не возможно: на диске нет свободного места"));
 }
 
@@ -65,11 +66,36 @@ TEST(FileMessages, NameThePathOrTheCharactersInTheirText) {
 TEST(PrintMessages, EveryPrintProblemHasItsOwnReason) {
     QStringList seen;
     for (int i = 0; i <= static_cast<int>(ui::PrintProblem::Failed); ++i) {
-        const QString message = ui::cannotPrintMessage(static_cast<ui::PrintProblem>(i));
+        const QString message =
+            ui::cannotPrintMessage(static_cast<ui::PrintProblem>(i), model::UiLanguage::Russian);
         EXPECT_GT(message.size(), QStringLiteral("Печать не возможна: ").size()) << i;
         EXPECT_FALSE(seen.contains(message)) << message.toStdString();
         seen << message;
     }
+}
+
+// A planted link and a silent print service are told in the interface
+// language; the other file and print messages stay Russian in both.
+TEST(FileMessages, TheLinkAndPrintServiceRefusalsSpeakTheInterfaceLanguage) {
+    using files::FileProblem;
+    using model::UiLanguage;
+    using ui::PrintProblem;
+    const std::pair<QString, const char*> cases[] = {
+        {ui::cannotSaveMessage(FileProblem::ForeignLink, UiLanguage::Russian),
+         "Сохранение не возможно: ссылка принадлежит другому пользователю"},
+        {ui::cannotSaveMessage(FileProblem::ForeignLink, UiLanguage::Ukrainian),
+         "Збереження неможливе: посилання належить іншому користувачеві"},
+        {ui::cannotSaveMessage(FileProblem::NoSpace, UiLanguage::Ukrainian),
+         "Сохранение не возможно: на диске нет свободного места"},
+        {ui::cannotPrintMessage(PrintProblem::ServerUnreachable, UiLanguage::Russian),
+         "Печать не возможна: служба печати не отвечает"},
+        {ui::cannotPrintMessage(PrintProblem::ServerUnreachable, UiLanguage::Ukrainian),
+         "Друк неможливий: служба друку не відповідає"},
+        {ui::cannotPrintMessage(PrintProblem::QueueStopped, UiLanguage::Ukrainian),
+         "Печать не возможна: принтер остановлен"},
+    };
+    for (const auto& [message, expected] : cases)
+        EXPECT_EQ(message.toStdString(), expected);
 }
 
 } // namespace

@@ -30,6 +30,10 @@ constexpr std::array<ReasonText<FileProblem>, 14> reasons{{
     {FileProblem::Other, fixedTexts.otherFileProblem},
 }};
 
+constexpr std::array<LanguageMessage<FileProblem>, 1> inLanguage{{
+    {FileProblem::ForeignLink, &model::LanguageTexts::cannotSaveForeignLink},
+}};
+
 } // namespace
 
 QString fileProblemText(FileProblem why) {
@@ -54,7 +58,9 @@ QString settingsProblemMessage(SettingsProblem problem, const QString& location)
     return {};
 }
 
-QString cannotSaveMessage(FileProblem why) {
+QString cannotSaveMessage(FileProblem why, model::UiLanguage language) {
+    if (std::optional<QString> message = languageMessage(inLanguage, why, language))
+        return *message;
     return fixedText(&FixedTexts::cannotSave) + fileProblemText(why);
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/FileProblem.h"
 #include "files/format/UnsavableCharacters.h"
+#include "model/Options.h"
 #include "settings/SettingsProblem.h"
 
 #include <QString>
@@ -10,8 +11,9 @@ namespace ui {
 
 // What the clerk is told about a file problem, in words without system terms.
 QString fileProblemText(files::FileProblem why);
-// "Сохранение не возможно" with the reason, in Russian like every file message.
-QString cannotSaveMessage(files::FileProblem why);
+// "Сохранение не возможно" with the reason, in Russian like every file message
+// but the refusal of a planted link, which speaks the interface language.
+QString cannotSaveMessage(files::FileProblem why, model::UiLanguage language);
 // "Файл не найден" when nothing is at the path; a file that is there but cannot
 // be read is not called missing.
 QString cannotOpenMessage(files::FileProblem why);

@@ -33,7 +33,7 @@ public:
     std::optional<QString> chooseSavePath(const QString& fileName) override;
     std::optional<QString> chooseOpenPath(const QString& fileName) override;
     Overwrite askOverwrite(const QString& path, const std::optional<QString>& linkTarget) override;
-    void showCannotSave(files::FileProblem why) override;
+    void showCannotSave(files::FileProblem why, model::UiLanguage language) override;
     void showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) override;
     void showCannotOpen(files::FileProblem why) override;
 

@@ -89,8 +89,8 @@ QtDialogs::Overwrite QtDialogs::askOverwrite(const QString& path,
     }
 }
 
-void QtDialogs::showCannotSave(files::FileProblem why) {
-    warn(saveTitle, cannotSaveMessage(why));
+void QtDialogs::showCannotSave(files::FileProblem why, model::UiLanguage language) {
+    warn(saveTitle, cannotSaveMessage(why, language));
 }
 
 void QtDialogs::showUnsavableCharacters(const std::vector<files::UnsavableCharacter>& found) {

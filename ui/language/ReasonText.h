@@ -1,8 +1,11 @@
 #pragma once
 
+#include "LanguageText.h"
+
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace ui {
 
@@ -19,6 +22,25 @@ QString reasonText(const std::array<ReasonText<Problem>, N>& table, Problem why)
         std::find_if(table.begin(), table.end(),
                      [why](const ReasonText<Problem>& r) { return r.problem == why; });
     return QString::fromUtf16(found == table.end() ? u"" : found->text);
+}
+
+// One line of a table of messages told whole in the interface language.
+template <class Problem> struct LanguageMessage {
+    Problem problem;
+    const char16_t* model::LanguageTexts::*text;
+};
+
+// The message of the problem in the interface language; nothing when the
+// table has none, and the message is Russian in both.
+template <class Problem, std::size_t N>
+std::optional<QString> languageMessage(const std::array<LanguageMessage<Problem>, N>& table,
+                                       Problem why, model::UiLanguage language) {
+    const auto* found =
+        std::find_if(table.begin(), table.end(),
+                     [why](const LanguageMessage<Problem>& m) { return m.problem == why; });
+    if (found == table.end())
+        return std::nullopt;
+    return languageText(language, found->text);
 }
 
 } // namespace ui

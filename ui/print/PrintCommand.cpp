@@ -46,10 +46,10 @@ QString reportSummary(const model::Worksheet& sheet, model::InputMode mode,
 
 // Why the report did not reach the printer; nothing when CUPS took it.
 std::optional<QString> printOn(const QPrinterInfo& printerInfo, const print::Report& report,
-                               const model::Worksheet& sheet) {
+                               const model::Worksheet& sheet, model::UiLanguage language) {
     // A stopped queue would take the job and keep it: say so instead.
     if (std::optional<PrintProblem> problem = queueProblem(printerInfo.printerName()))
-        return cannotPrintMessage(*problem);
+        return cannotPrintMessage(*problem, language);
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(jobName(sheet));
     bool painted = false;
@@ -58,16 +58,16 @@ std::optional<QString> printOn(const QPrinterInfo& printerInfo, const print::Rep
         painted = print::paintReport(report, printer);
     }
     if (std::optional<PrintProblem> problem = submissionProblem())
-        return cannotPrintMessage(*problem);
+        return cannotPrintMessage(*problem, language);
     if (!painted || printer.printerState() == QPrinter::Error)
-        return cannotPrintMessage(PrintProblem::Failed);
+        return cannotPrintMessage(PrintProblem::Failed, language);
     return std::nullopt;
 }
 
 // The report rendered in memory first, then saved the way a worksheet is, so
 // a full disk never leaves a broken PDF behind.
 std::optional<QString> saveAsPdf(const QString& path, const print::Report& report,
-                                 const model::Worksheet& sheet) {
+                                 const model::Worksheet& sheet, model::UiLanguage language) {
     WaitCursor wait;
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -81,7 +81,7 @@ std::optional<QString> saveAsPdf(const QString& path, const print::Report& repor
         writer.setResolution(pdfPrinter.resolution());
         writer.setTitle(jobName(sheet));
         if (!print::paintReport(report, writer))
-            return cannotPrintMessage(PrintProblem::Failed);
+            return cannotPrintMessage(PrintProblem::Failed, language);
     }
     const files::FileOutcome saved =
         files::replaceFile(path, std::string_view(pdf.constData(), std::size_t(pdf.size())));
@@ -102,7 +102,7 @@ std::optional<QString> PrintCommand::savePdf(const print::Report& report,
         window_, reportFileName(sheet.text(model::Field::EmployeeName), language));
     if (!path)
         return std::nullopt;
-    if (std::optional<QString> failure = saveAsPdf(*path, report, sheet))
+    if (std::optional<QString> failure = saveAsPdf(*path, report, sheet, language))
         return failure;
     dialogs_.showPdfWritten(window_, *path, language);
     return std::nullopt;
@@ -117,7 +117,7 @@ void PrintCommand::run(const model::Worksheet& sheet, model::InputMode mode,
         return;
     const std::optional<QString> failure = printerInfo.isNull()
                                                ? savePdf(report, sheet, language)
-                                               : printOn(printerInfo, report, sheet);
+                                               : printOn(printerInfo, report, sheet, language);
     if (failure)
         dialogs_.showPrintFailure(window_, *failure);
 }

@@ -10,18 +10,23 @@ using model::fixedTexts;
 
 namespace {
 
-constexpr std::array<ReasonText<PrintProblem>, 6> reasons{{
+constexpr std::array<ReasonText<PrintProblem>, 5> reasons{{
     {PrintProblem::QueueStopped, fixedTexts.queueStopped},
     {PrintProblem::NotAccepting, fixedTexts.notAccepting},
     {PrintProblem::PrinterMissing, fixedTexts.printerMissing},
-    {PrintProblem::ServerUnreachable, fixedTexts.serverUnreachable},
     {PrintProblem::NotAllowed, fixedTexts.printNotAllowed},
     {PrintProblem::Failed, fixedTexts.printerFailed},
 }};
 
+constexpr std::array<LanguageMessage<PrintProblem>, 1> inLanguage{{
+    {PrintProblem::ServerUnreachable, &model::LanguageTexts::cannotPrintServerSilent},
+}};
+
 } // namespace
 
-QString cannotPrintMessage(PrintProblem why) {
+QString cannotPrintMessage(PrintProblem why, model::UiLanguage language) {
+    if (std::optional<QString> message = languageMessage(inLanguage, why, language))
+        return *message;
     return fixedText(&model::FixedTexts::cannotPrint) + reasonText(reasons, why);
 }
 
