@@ -40,6 +40,21 @@ protected:
         return form;
     }
 
+    // Runs choose with the folder made read-only, as the user nobody, since
+    // root writes into any folder; false when that user could not be taken.
+    bool chooseInAReadOnlyFolder(const std::function<void()>& choose) const {
+        const QByteArray folder = QFile::encodeName(config.path());
+        chmod(folder.constData(), 0555);
+        bool switched = true;
+        {
+            ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
+            switched = geteuid() != 0;
+            choose();
+        }
+        chmod(folder.constData(), 0755);
+        return switched;
+    }
+
     static void put(const QString& path, const std::string& bytes) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -181,22 +196,30 @@ TEST_F(QtSettingsStoreTest, AWriteThatFailsAfterTheStartIsToldOnce) {
     ui::QtSettingsStore settings;
     auto form = startWindow(settings, dialogs);
     ASSERT_TRUE(dialogs.settingsProblems.empty());
-    const QByteArray folder = QFile::encodeName(config.path());
-    chmod(folder.constData(), 0555);
-    bool switched = true;
-    {
-        // Root writes into any folder, so there the clerk is the user nobody.
-        ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
-        switched = geteuid() != 0;
-        form->controls().menuItem(ui::MenuItem::dayout)->trigger();
-        form->controls().menuItem(ui::MenuItem::kof05)->trigger();
-    }
-    chmod(folder.constData(), 0755);
-    if (!switched)
+    if (!chooseInAReadOnlyFolder([&] {
+            form->controls().menuItem(ui::MenuItem::dayout)->trigger();
+            form->controls().menuItem(ui::MenuItem::kof05)->trigger();
+        }))
         GTEST_SKIP() << "running as root and cannot switch to another user";
     EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::CannotWrite});
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
     EXPECT_EQ(ui::QtSettingsStore().read("dayout", "?"), "0");
+}
+
+// A language chosen while the folder is read-only is told as an option is,
+// whichever of the two is chosen.
+TEST_F(QtSettingsStoreTest, ALanguageThatCannotBeKeptIsToldWhenChosen) {
+    for (const ui::MenuItem item : {ui::MenuItem::Ukraine, ui::MenuItem::Russian}) {
+        SCOPED_TRACE(testing::Message() << item);
+        ScriptedDialogs dialogs;
+        ui::QtSettingsStore settings;
+        auto form = startWindow(settings, dialogs);
+        ASSERT_TRUE(dialogs.settingsProblems.empty());
+        if (!chooseInAReadOnlyFolder([&] { form->controls().menuItem(item)->trigger(); }))
+            GTEST_SKIP() << "running as root and cannot switch to another user";
+        EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::CannotWrite});
+        EXPECT_TRUE(form->controls().menuItem(item)->isChecked());
+    }
 }
 
 TEST_F(QtSettingsStoreTest, KeysMatchWithoutRegardToCase) {

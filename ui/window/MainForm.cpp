@@ -464,8 +464,15 @@ void MainForm::connectHandlers() {
     onClick(MenuItem::kof05, switched([this] { optionMarks_->kof05_Click(); }));
     onClick(MenuItem::gragd, switched([this] { optionMarks_->gragd_Click(); }));
     onClick(MenuItem::Sila, switched([this] { optionMarks_->Sila_Click(); }));
-    onClick(MenuItem::Russian, recorded([this] { Russian_Click(languageTargets()); }));
-    onClick(MenuItem::Ukraine, recorded([this] { Ukraine_Click(languageTargets()); }));
+    // A language switch is told after its step, which stays as it was.
+    const auto thenTold = [this](auto command) {
+        return [this, command] {
+            command();
+            tellSettingsProblems();
+        };
+    };
+    onClick(MenuItem::Russian, thenTold(recorded([this] { Russian_Click(languageTargets()); })));
+    onClick(MenuItem::Ukraine, thenTold(recorded([this] { Ukraine_Click(languageTargets()); })));
     onClick(MenuItem::monit640, [this] { monit640_Click(controls_, *this); });
     onClick(MenuItem::Monit600, [this] { monit600_Click(controls_, *this); });
     onClick(MenuItem::MyContestHelp, [] { MyContestHelp_Click(); });
