@@ -201,73 +201,124 @@ void BM_undoStepMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_undoStepMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Heap in use over the clerk's day: open a filled worksheet, save it under
-// another name over its last copy, start a new one, 200 times, through the
-// real file dialogs and message boxes. What each cycle keeps once the first
-// ten have warmed the caches is the growth that a long day adds up; the undo
-// history, which keeps its steps, is part of it.
-void BM_heapPerOpenSaveNewCycle(benchmark::State& state) {
-    QTemporaryDir folder;
-    const QString source = folder.filePath(QStringLiteral("source.pzm"));
-    const QString copy = folder.filePath(QStringLiteral("copy.pzm"));
-    {
-        auto writer = loadedForm();
-        for (int row = 0; row < model::Worksheet::rowCount; ++row) {
-            writer->sheet().setText(model::Field::StartDate, row, u"01.09.1990");
-            writer->sheet().setText(model::Field::EndDate, row, u"17.03.2004");
-            writer->sheet().setText(model::Field::Coefficient, row, u"1.5");
-            writer->sheet().setText(model::Field::Note, row, u"Завод «Луч», инженер\r\nцех 4");
+// The clerk's day: open a filled worksheet, save it under another name over
+// its last copy, start a new one, through the real file dialogs and message
+// boxes.
+class OpenSaveNewCycles {
+public:
+    OpenSaveNewCycles() {
+        {
+            auto writer = loadedForm();
+            for (int row = 0; row < model::Worksheet::rowCount; ++row) {
+                writer->sheet().setText(model::Field::StartDate, row, u"01.09.1990");
+                writer->sheet().setText(model::Field::EndDate, row, u"17.03.2004");
+                writer->sheet().setText(model::Field::Coefficient, row, u"1.5");
+                writer->sheet().setText(model::Field::Note, row, u"Завод «Луч», инженер\r\nцех 4");
+            }
+            dialogs.paths = {source_};
+            writer->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
         }
-        dialogs.paths = {source};
-        writer->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
+        form_ = std::make_unique<ui::MainForm>(
+            ui::Environment{settings, qtDialogs_, [] { return QDate(2026, 12, 19); }, {1024, 768}});
+        form_->Form_Load();
+        form_->show();
+        // Answers each modal window as the clerk does: the file dialogs with
+        // the next path, the question whether to replace the copy with Yes.
+        QObject::connect(&clerk_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* chooser = qobject_cast<QFileDialog*>(modal); chooser && !paths_.isEmpty()) {
+                chooser->selectFile(paths_.takeFirst());
+                static_cast<QDialog*>(chooser)->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal);
+                       box && box->button(QMessageBox::Yes)) {
+                box->button(QMessageBox::Yes)->click();
+            } else if (modal) {
+                ++unexpected_;
+                modal->close();
+            }
+        });
+        clerk_.start(0);
     }
-    ui::QtDialogs qtDialogs;
-    auto form = std::make_unique<ui::MainForm>(
-        ui::Environment{settings, qtDialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
-    form->Form_Load();
-    form->show();
-    // Answers each modal window as the clerk does: the file dialogs with the
-    // next path, the question whether to replace the copy with Yes.
-    QStringList paths;
-    int unexpected = 0;
-    QTimer clerk;
-    QObject::connect(&clerk, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* chooser = qobject_cast<QFileDialog*>(modal); chooser && !paths.isEmpty()) {
-            chooser->selectFile(paths.takeFirst());
-            static_cast<QDialog*>(chooser)->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal);
-                   box && box->button(QMessageBox::Yes)) {
-            box->button(QMessageBox::Yes)->click();
-        } else if (modal) {
-            ++unexpected;
-            modal->close();
-        }
-    });
-    clerk.start(0);
-    const auto cycle = [&] {
-        paths = {source, copy};
-        form->controls().menuItem(ui::MenuItem::OpenFile)->trigger();
-        form->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
-        form->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
+
+    void cycle() {
+        paths_ = {source_, copy_};
+        form_->controls().menuItem(ui::MenuItem::OpenFile)->trigger();
+        form_->controls().menuItem(ui::MenuItem::SaveFile)->trigger();
+        form_->controls().menuItem(ui::MenuItem::NewSchet)->trigger();
         QApplication::processEvents();
-    };
+    }
+
+    // Runs the cycles and sets the heap and the undo history's own count of
+    // bytes that each kept, on average.
+    void measure(benchmark::State& state, int cycles) {
+        const std::size_t heapBefore = heapInUse();
+        const std::size_t historyBefore = form_->history().bytes();
+        for (int i = 0; i < cycles; ++i)
+            cycle();
+        const auto perCycle = [cycles](std::size_t before, std::size_t after) {
+            return (static_cast<double>(after) - static_cast<double>(before)) / cycles;
+        };
+        state.counters["heap_bytes_per_cycle"] = perCycle(heapBefore, heapInUse());
+        state.counters["history_bytes_per_cycle"] =
+            perCycle(historyBefore, form_->history().bytes());
+        state.counters["history_steps"] = static_cast<double>(form_->history().stepCount());
+    }
+
+    const worksheet::UndoHistory& history() const { return form_->history(); }
+
+    void skipOnFault(benchmark::State& state) const {
+        if (unexpected_ > 0 || !QFile::exists(copy_))
+            state.SkipWithError("a cycle met a window it did not expect");
+    }
+
+private:
+    static std::size_t heapInUse() {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    }
+
+    QTemporaryDir folder_;
+    const QString source_ = folder_.filePath(QStringLiteral("source.pzm"));
+    const QString copy_ = folder_.filePath(QStringLiteral("copy.pzm"));
+    ui::QtDialogs qtDialogs_;
+    std::unique_ptr<ui::MainForm> form_;
+    QStringList paths_;
+    int unexpected_ = 0;
+    QTimer clerk_;
+};
+
+// Heap in use over 200 cycles. What each cycle keeps once the first ten have
+// warmed the caches is the growth that a long day adds up; the undo history,
+// which keeps the steps of each open and new, is part of it until its bound.
+void BM_heapPerOpenSaveNewCycle(benchmark::State& state) {
+    OpenSaveNewCycles day;
     constexpr int warmCycles = 10;
     constexpr int cycles = 200;
     for (auto _ : state) {
         for (int i = 0; i < warmCycles; ++i)
-            cycle();
-        const std::size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
-        for (int i = warmCycles; i < cycles; ++i)
-            cycle();
-        const std::size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
-        state.counters["heap_bytes_per_cycle"] =
-            (static_cast<double>(after) - static_cast<double>(before)) / (cycles - warmCycles);
+            day.cycle();
+        day.measure(state, cycles - warmCycles);
     }
-    if (unexpected > 0 || !QFile::exists(copy))
-        state.SkipWithError("a cycle met a window it did not expect");
+    day.skipOnFault(state);
 }
 BENCHMARK(BM_heapPerOpenSaveNewCycle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same cycles once the undo history is at its bound, where each new step
+// drops the oldest: whatever a cycle keeps then is kept outside the history.
+void BM_heapPerCycleWithTheHistoryFull(benchmark::State& state) {
+    OpenSaveNewCycles day;
+    constexpr int cycles = 200;
+    for (auto _ : state) {
+        std::size_t steps = 0;
+        do {
+            steps = day.history().stepCount();
+            day.cycle();
+        } while (day.history().stepCount() > steps);
+        day.measure(state, cycles);
+    }
+    day.skipOnFault(state);
+}
+BENCHMARK(BM_heapPerCycleWithTheHistoryFull)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The yardstick: a bare window with a menu bar.
 void BM_startUpBareWindow(benchmark::State& state) {
