@@ -235,10 +235,12 @@ FileOutcome replaceFile(const QString& path, std::string_view bytes) {
     TemporaryFile temporary(folderPrefixOf(target) + stem + std::string(temporarySuffix));
     if (!temporary.created())
         return errno == ENOENT ? FileProblem::FolderMissing : lastProblem();
-    if (!writeAll(temporary.fd(), bytes))
+    if (!writeAll(temporary.fd(), bytes) || fsync(temporary.fd()) != 0)
         return lastProblem();
+    // Only now, so that a save killed while the disk takes the bytes leaves a
+    // temporary file that is still private, which a later save removes.
     takeOver(temporary.fd(), temporary.path(), target, exists ? &old : nullptr);
-    if (fsync(temporary.fd()) != 0 || !temporary.close())
+    if (!temporary.close())
         return lastProblem();
     if (rename(temporary.path().c_str(), target.c_str()) != 0)
         return lastProblem();

@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <cstddef>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -89,16 +92,20 @@ TEST_F(SaveFailure, AReadOnlyFolderKeepsItsFile) {
     EXPECT_EQ(folderEntries(folder), QStringList{"sheet.pzm"});
 }
 
-// Runs body in a child process whose fsync and fdatasync fail with EIO, as a
-// disk that cannot keep what it was given.
-std::string withFailingSync(const std::function<std::string()>& body) {
+// What becomes of a save at its first sync: the disk cannot keep what it was
+// given, or the program is killed there, its temporary file written whole.
+enum class AtSync { FailWithEio, KillTheProcess };
+
+// Runs body in a child process whose fsync and fdatasync meet the fault.
+std::string atSync(AtSync fault, const std::function<std::string()>& body) {
     return inChildProcess([&]() -> std::string {
         sock_filter filter[] = {
             BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 2, 0),
             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 1, 0),
             BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+            BPF_STMT(BPF_RET | BPF_K, fault == AtSync::FailWithEio ? SECCOMP_RET_ERRNO | EIO
+                                                                   : SECCOMP_RET_KILL_PROCESS),
         };
         const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
         if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
@@ -113,13 +120,33 @@ std::string withFailingSync(const std::function<std::string()>& body) {
 TEST_F(SaveFailure, AFailedSyncKeepsTheOldFile) {
     const QString path = pathOf("sheet.pzm");
     put(path, oldBytes_);
-    const std::string report = withFailingSync([&] {
+    const std::string report = atSync(AtSync::FailWithEio, [&] {
         const files::FileOutcome saved = files::writeWorksheetFile(path, sheet_);
         return std::string(saved ? "saved" : "refused") +
                (bytesOf(path) == oldBytes_ ? ", old file kept" : ", old file changed") +
                ", entries: " + folderEntries(dir_.path()).join(' ').toStdString();
     });
     EXPECT_EQ(report, "refused, old file kept, entries: sheet.pzm");
+}
+
+// A save killed before it could put its file in place leaves the temporary
+// file; once that is older than any running save's, the next save removes it.
+TEST_F(SaveFailure, TheTemporaryOfAKilledSaveGoesWithTheNextSave) {
+    const QString path = pathOf("sheet.pzm");
+    put(path, oldBytes_);
+    EXPECT_EQ(atSync(AtSync::KillTheProcess,
+                     [&] { return files::writeWorksheetFile(path, sheet_) ? "saved" : "refused"; }),
+              "child failed");
+    EXPECT_EQ(bytesOf(path), oldBytes_);
+    const QStringList left = folderEntries(dir_.path());
+    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    const QString temporary = pathOf(left.at(left.at(0) == "sheet.pzm" ? 1 : 0));
+    const time_t then = std::time(nullptr) - 120;
+    const timespec times[2] = {{then, 0}, {then, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(temporary).constData(), times, 0), 0);
+
+    ASSERT_TRUE(files::writeWorksheetFile(path, sheet_));
+    EXPECT_EQ(folderEntries(dir_.path()), QStringList{"sheet.pzm"});
 }
 
 // The disk gives out on the second save of a worksheet: a file size limit of a
