@@ -23,8 +23,15 @@ std::pair<Field, int> fieldOf(std::size_t slot) {
     return {static_cast<Field>(slot - rowSlots + rowFields), 0};
 }
 
+// What a kept text takes from the heap, so that the byte bound is the real
+// one: short texts live inside the string itself; longer ones take their
+// capacity and its terminator, rounded up as the allocator does, with its
+// header.
 std::size_t textBytes(const model::Text& text) {
-    return text.size() * sizeof(char16_t);
+    if (text.capacity() <= model::Text().capacity())
+        return 0;
+    const std::size_t asked = (text.capacity() + 1) * sizeof(char16_t) + sizeof(std::size_t);
+    return (asked + 15) / 16 * 16;
 }
 
 } // namespace
@@ -132,11 +139,12 @@ void UndoHistory::cut(bool command) {
 }
 
 void UndoHistory::push(Step step) {
-    step.bytes = sizeof(Step);
+    step.changes.shrink_to_fit();
+    step.bytes = sizeof(Step) + step.changes.capacity() * sizeof(Change);
     for (const Change& c : step.changes)
-        step.bytes += sizeof(Change) + textBytes(c.before) + textBytes(c.after);
+        step.bytes += textBytes(c.before) + textBytes(c.after);
     if (step.presentationAfter)
-        step.bytes += 2 * sizeof(Presentation) + textBytes(step.presentationBefore->caption) +
+        step.bytes += textBytes(step.presentationBefore->caption) +
                       textBytes(step.presentationAfter->caption);
     for (const Step& dropped : redoSteps_)
         bytes_ -= dropped.bytes;
