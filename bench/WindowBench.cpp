@@ -1,4 +1,5 @@
 #include "settings/QtSettingsStore.h"
+#include "support/MainFormInternals.h"
 #include "support/MemorySettings.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/dialogs/QtDialogs.h"
@@ -76,7 +77,7 @@ void BM_recalculateAllInWindow(benchmark::State& state) {
         form->sheet().setText(model::Field::Coefficient, row, u"1.5");
     }
     for (auto _ : state)
-        form->behaviour().recalculateAll();
+        MainFormInternals::behaviour(*form).recalculateAll();
 }
 BENCHMARK(BM_recalculateAllInWindow)->Unit(benchmark::kMicrosecond);
 

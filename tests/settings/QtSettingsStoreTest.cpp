@@ -1,6 +1,7 @@
 #include "settings/QtSettingsStore.h"
 
 #include "support/ActingAs.h"
+#include "support/MainFormInternals.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -289,7 +290,7 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Sila)->isChecked());
-    EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Force);
+    EXPECT_EQ(MainFormInternals::optionMarks(*form).enterpriseType(), model::EnterpriseType::Force);
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Ukraine)->isChecked());
     EXPECT_EQ(form->windowHandle()->title(), QString::fromUtf16(u"Тарвелин"));
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Monit600)->isChecked());
@@ -337,7 +338,8 @@ TEST_F(QtSettingsStoreTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
         auto form = startWindow(settings, dialogs);
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Ukraine)->isChecked());
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Sila)->isChecked());
-        EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Force);
+        EXPECT_EQ(MainFormInternals::optionMarks(*form).enterpriseType(),
+                  model::EnterpriseType::Force);
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
         EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::KeptAside});

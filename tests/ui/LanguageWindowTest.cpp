@@ -1,3 +1,4 @@
+#include "support/MainFormInternals.h"
 #include "support/StartUpFixture.h"
 #include "support/Utf8.h"
 #include "ui/window/NoteMarker.h"
@@ -216,7 +217,7 @@ TEST_F(LanguageWindowTest, RussianAfterCivilGivesTheStandardTextsAndKeepsTheType
     EXPECT_EQ(shown(ui::Panel::CalendarHeading), "календарная");
     EXPECT_EQ(shown(ui::Panel::PreferentialHeading), "льготная");
     EXPECT_TRUE(checked(ui::MenuItem::gragd));
-    EXPECT_EQ(form->optionMarks().enterpriseType(), model::EnterpriseType::Civil);
+    EXPECT_EQ(MainFormInternals::optionMarks(*form).enterpriseType(), model::EnterpriseType::Civil);
 }
 
 TEST_F(LanguageWindowTest, OtherTextsFollowTheLanguage) {

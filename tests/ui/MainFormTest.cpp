@@ -1,3 +1,4 @@
+#include "support/MainFormInternals.h"
 #include "support/TypeCharacters.h"
 #include "support/Utf8.h"
 #include "support/WindowFixture.h"
@@ -209,8 +210,8 @@ TEST_F(MainFormTest, FocusGainedWhileAnotherWindowIsActiveSetsTheCurrentRow) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     ASSERT_EQ(QApplication::focusWidget(), field(Field::StartDate, 3));
-    EXPECT_EQ(form->behaviour().currentRow(), 3);
-    EXPECT_EQ(form->behaviour().currentDateField(), worksheet::DateField::Start);
+    EXPECT_EQ(MainFormInternals::behaviour(*form).currentRow(), 3);
+    EXPECT_EQ(MainFormInternals::behaviour(*form).currentDateField(), worksheet::DateField::Start);
 }
 
 // Alt+letter takes the focus to the menu bar, out of the fields like a

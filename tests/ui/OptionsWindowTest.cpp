@@ -1,3 +1,4 @@
+#include "support/MainFormInternals.h"
 #include "support/StartUpFixture.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ TEST_F(OptionsWindowTest, FirstStartWritesTheKeysAndLeavesBothOptionsOff) {
     EXPECT_FALSE(checked(ui::MenuItem::kof05));
     EXPECT_FALSE(checked(ui::MenuItem::dayout));
     EXPECT_TRUE(checked(ui::MenuItem::Russian));
-    EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
+    EXPECT_EQ(MainFormInternals::optionMarks(*form).enterpriseType(), EnterpriseType::Civil);
     EXPECT_EQ(stored("TipPredpr"), "1");
     EXPECT_EQ(stored("dayout"), "0");
     EXPECT_EQ(stored("kof05"), "0");
@@ -85,7 +86,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeIsRestoredFromTipPredpr) {
         settings.values.clear();
         settings.values.insert("tippredpr", c.stored);
         start();
-        EXPECT_EQ(form->optionMarks().enterpriseType(), c.type);
+        EXPECT_EQ(MainFormInternals::optionMarks(*form).enterpriseType(), c.type);
         EXPECT_EQ(checked(ui::MenuItem::Sila), c.type == EnterpriseType::Force);
         EXPECT_EQ(checked(ui::MenuItem::gragd), c.type == EnterpriseType::Civil);
         EXPECT_EQ(stored("TipPredpr"), c.written);
@@ -113,7 +114,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
     form->controls().menuItem(ui::MenuItem::Sila)->trigger();
     EXPECT_TRUE(checked(ui::MenuItem::Sila));
     EXPECT_FALSE(checked(ui::MenuItem::gragd));
-    EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Force);
+    EXPECT_EQ(MainFormInternals::optionMarks(*form).enterpriseType(), EnterpriseType::Force);
     EXPECT_EQ(stored("TipPredpr"), "0");
     EXPECT_EQ(caption(), "Тарвелон");
     EXPECT_EQ(text(ui::Panel::TotalsHeading), "Итого выслуга лет -");
@@ -123,7 +124,7 @@ TEST_F(OptionsWindowTest, EnterpriseTypeHandlersSetMarksKeyAndRussianTexts) {
     form->controls().menuItem(ui::MenuItem::gragd)->trigger();
     EXPECT_TRUE(checked(ui::MenuItem::gragd));
     EXPECT_FALSE(checked(ui::MenuItem::Sila));
-    EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
+    EXPECT_EQ(MainFormInternals::optionMarks(*form).enterpriseType(), EnterpriseType::Civil);
     EXPECT_EQ(stored("TipPredpr"), "1");
     EXPECT_EQ(caption(), "Расчет стажа работы");
     EXPECT_EQ(text(ui::Panel::TotalsHeading), "Итого стаж работы -");
@@ -168,7 +169,7 @@ TEST_F(OptionsWindowTest, AFailingStoreSkipsTheRestoreSteps) {
     EXPECT_FALSE(checked(ui::MenuItem::dayout));
     EXPECT_TRUE(checked(ui::MenuItem::gragd));
     EXPECT_TRUE(checked(ui::MenuItem::Russian));
-    EXPECT_EQ(form->optionMarks().enterpriseType(), EnterpriseType::Civil);
+    EXPECT_EQ(MainFormInternals::optionMarks(*form).enterpriseType(), EnterpriseType::Civil);
     form->controls()
         .menuItem(ui::MenuItem::kof05)
         ->trigger(); // the option still works for this run

@@ -1,4 +1,5 @@
 #include "files/RecoveryFormat.h"
+#include "support/MainFormInternals.h"
 #include "support/WindowFixture.h"
 #include "ui/window/OptionMarks.h"
 
@@ -75,7 +76,8 @@ TEST_F(RecoveryWindowTest, RestoresIntervalEntryLinkedToItsFile) {
     EXPECT_EQ(
         dialogs.restoreQuestions,
         QStringList{"Найден несохраненный расчет от 18.12.2026 17:05 (Сидоров). Восстановить?"});
-    EXPECT_EQ(form->optionMarks().options().inputMode, model::InputMode::Interval);
+    EXPECT_EQ(MainFormInternals::optionMarks(*form).options().inputMode,
+              model::InputMode::Interval);
     EXPECT_EQ(form->sheet().employeeName(), u"Сидоров");
     EXPECT_EQ(form->sheet().row(0).note, u"Завод\r\nинженер");
     EXPECT_EQ(form->sheet().row(0).calendarResult, u"00-06-00");

@@ -26,14 +26,14 @@ protected:
     }
     // Whether the control can be seen whole in the window's scrolled view.
     bool inView(QWidget* control) const {
-        QWidget* viewport = form->scrollArea()->viewport();
+        QWidget* viewport = form->findChild<QScrollArea*>()->viewport();
         const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
         return viewport->rect().contains(shown);
     }
     // Whether some position of the scroll bars shows the control whole.
     bool reachable(QWidget* control) const {
-        QScrollBar* across = form->scrollArea()->horizontalScrollBar();
-        QScrollBar* down = form->scrollArea()->verticalScrollBar();
+        QScrollBar* across = form->findChild<QScrollArea*>()->horizontalScrollBar();
+        QScrollBar* down = form->findChild<QScrollArea*>()->verticalScrollBar();
         for (int x : {across->minimum(), across->maximum()})
             for (int y : {down->minimum(), down->maximum()}) {
                 across->setValue(x);
@@ -60,10 +60,10 @@ TEST_F(ScreenFitTest, TheWindowHasTheComposedSizeOrTheAvailableArea) {
     } else {
         // Cut shorter: wider by the scroll bar where the screen allows, so
         // that the rows need no scrolling sideways.
-        const int bar = form->scrollArea()->verticalScrollBar()->width();
+        const int bar = form->findChild<QScrollArea*>()->verticalScrollBar()->width();
         EXPECT_EQ(outer.width(), std::min(composed.width() + bar, available().width()));
         if (composed.width() + bar <= available().width()) {
-            EXPECT_EQ(form->scrollArea()->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(form->findChild<QScrollArea*>()->horizontalScrollBar()->maximum(), 0);
         }
     }
 }
@@ -71,7 +71,7 @@ TEST_F(ScreenFitTest, TheWindowHasTheComposedSizeOrTheAvailableArea) {
 TEST_F(ScreenFitTest, EveryRowAndButtonCanBeScrolledTo) {
     startOnThisScreen();
     const bool scrolls = form->height() < form->client()->height() + form->menuBar()->height();
-    EXPECT_EQ(form->scrollArea()->verticalScrollBar()->maximum() > 0, scrolls);
+    EXPECT_EQ(form->findChild<QScrollArea*>()->verticalScrollBar()->maximum() > 0, scrolls);
     for (Field column : {Field::StartDate, Field::PreferentialResult, Field::Note})
         EXPECT_TRUE(reachable(form->controls().rowControl(column, 29))) << column;
     for (ui::Panel control : {ui::Panel::Name, ui::Panel::InsertButton, ui::Panel::DateButton,
@@ -81,7 +81,7 @@ TEST_F(ScreenFitTest, EveryRowAndButtonCanBeScrolledTo) {
 
 TEST_F(ScreenFitTest, FocusMovedByTypingScrollsItsFieldIntoView) {
     startOnThisScreen();
-    form->scrollArea()->verticalScrollBar()->setValue(0);
+    form->findChild<QScrollArea*>()->verticalScrollBar()->setValue(0);
     typePeriod(28, "01.01.2000", "01.01.2001");
     ASSERT_EQ(QApplication::focusWidget(), field(Field::StartDate, 29));
     EXPECT_TRUE(inView(field(Field::StartDate, 29)));
