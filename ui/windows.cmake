@@ -21,12 +21,21 @@ qt_add_resources(ui icons PREFIX /icons BASE ${icon_dir} FILES ${pngs})
 
 set(icon ${icon_dir}/servicelength.ico)
 # The window's caption in the composition's language, from the program's texts.
-file(STRINGS ${PROJECT_SOURCE_DIR}/model/LanguageTexts.h title_line REGEX "^ *\\.title = u\"" LIMIT_COUNT 1)
+file(STRINGS ${PROJECT_SOURCE_DIR}/model/LanguageTexts.h title_line REGEX "^ *\\.title = u\"" LIMIT_COUNT 1
+  ENCODING UTF-8)
 string(REGEX REPLACE ".*u\"([^\"]*)\".*" "\\1" windowsTitle "${title_line}")
+# The holders the Debian package's copyright file names.
+file(STRINGS ${PROJECT_SOURCE_DIR}/desktop/copyright copyright_line REGEX "^Copyright: " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright: " "" windowsCopyright "${copyright_line}")
 configure_file(resources/servicelength.rc.in ${CMAKE_CURRENT_BINARY_DIR}/servicelength.rc @ONLY)
 target_sources(servicelength PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/servicelength.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/servicelength.rc PROPERTIES
   OBJECT_DEPENDS ${icon})
+# The resource's texts pass the preprocessor, whose warnings mean a broken text.
+if(WARNINGS_AS_ERRORS)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/servicelength.rc PROPERTIES
+    COMPILE_OPTIONS --preprocessor-arg=-Werror)
+endif()
 # A window program: no console opens beside it.
 set_target_properties(servicelength PROPERTIES WIN32_EXECUTABLE ON)
 
