@@ -2,7 +2,7 @@
 ; a Start menu entry, the .pzm file type with the program's icon, and an
 ; uninstaller that takes all of it away again. /S installs without a word.
 ; makensis -INPUTCHARSET UTF8 -DSTAGE=<folder> -DVERSION=<x.y.z> -DTITLE=<name>
-;          -DICON=<.ico> -DOUTFILE=<setup.exe> installer.nsi
+;          -DCOPYRIGHT=<holders> -DICON=<.ico> -DOUTFILE=<setup.exe> installer.nsi
 Unicode true
 !include "MUI2.nsh"
 !include "x64.nsh"
@@ -29,6 +29,7 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "${TITLE}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "${TITLE}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "${COPYRIGHT}"
 
 ; The program is 64-bit only.
 Function .onInit

@@ -9,6 +9,8 @@ build=$(cd "$1" && pwd) qt=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^project(servicelength VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 title=$(sed -n 's/^ *\.title = u"\([^"]*\)".*/\1/p' "$root/model/LanguageTexts.h" | head -1)
+# The same holders as the Debian package's copyright file names.
+copyright=$(sed -n 's/^Copyright: //p' "$root/desktop/copyright" | head -1)
 triplet=x86_64-w64-mingw32
 
 stage=$build/stage
@@ -36,6 +38,6 @@ cp -r "$stage" "$build/$zip_root"
 (cd "$build" && zip -qr -X "$package/servicelength-$version-windows.zip" "$zip_root")
 rm -rf "${build:?}/$zip_root"
 makensis -V2 -INPUTCHARSET UTF8 -DSTAGE="$stage" -DVERSION="$version" -DTITLE="$title" \
-  -DICON="$build/ui/icons/servicelength.ico" \
+  -DCOPYRIGHT="© $copyright" -DICON="$build/ui/icons/servicelength.ico" \
   -DOUTFILE="$package/servicelength-$version-setup.exe" "$root/desktop/windows/installer.nsi"
 ls -l "$package"
