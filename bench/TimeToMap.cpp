@@ -1,8 +1,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -11,10 +13,16 @@
 // Starts the program named by the arguments and prints the microseconds from
 // its start until the X server maps a top-level window of its process. The
 // watch on the root window is set up before the start, so the map is seen as
-// it happens, not found by polling.
+// it happens, not found by polling. A window manager's frame counts as the
+// window it holds.
 //
-// Usage: time_to_map <program> [arguments]; exit status 1 when the program
-// ended or showed nothing within 30 s.
+// Under Wine the window belongs to a process that the started one asked
+// wineserver for, not to the started one: --class names the window's class
+// instead (Wine's is the program's file name, e.g. servicelength.exe), and the
+// window's own process is ended with the started one.
+//
+// Usage: time_to_map [--class <name>] <program> [arguments]; exit status 1
+// when the program ended or showed nothing within 30 s.
 
 extern char** environ;
 
@@ -37,6 +45,41 @@ std::optional<long> windowPid(Display* display, Window window) {
     return pid;
 }
 
+bool hasClass(Display* display, Window window, const char* name) {
+    XClassHint hint{nullptr, nullptr};
+    if (!XGetClassHint(display, window, &hint))
+        return false;
+    const bool same = std::strcmp(hint.res_name, name) == 0;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return same;
+}
+
+// The window itself or, for a window manager's frame, the window it holds.
+template <typename Matches>
+std::optional<Window> matchingWindow(Display* display, Window window, const Matches& matches,
+                                     int depth = 0) {
+    if (matches(window))
+        return window;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::optional<Window> found;
+    if (depth < 3 && XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = matchingWindow(display, children[i], matches, depth + 1);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// A window may be gone by the time it is looked at.
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
 bool childEnded(pid_t child) {
     int status = 0;
     return waitpid(child, &status, WNOHANG) == child;
@@ -45,8 +88,14 @@ bool childEnded(pid_t child) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const char* windowClass = nullptr;
+    if (argc > 2 && std::strcmp(argv[1], "--class") == 0) {
+        windowClass = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: time_to_map <program> [arguments]\n");
+        std::fprintf(stderr, "usage: time_to_map [--class <name>] <program> [arguments]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -54,6 +103,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "time_to_map: no X display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
@@ -64,7 +114,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "time_to_map: cannot start %s\n", argv[1]);
         return 2;
     }
+    const auto ours = [&](Window window) {
+        return windowClass ? hasClass(display, window, windowClass)
+                           : windowPid(display, window) == child;
+    };
     std::optional<Clock::duration> elapsed;
+    std::optional<long> windowOwner;
     bool ended = false;
     while (!elapsed && !ended && Clock::now() - start < std::chrono::seconds(30)) {
         if (!XPending(display)) {
@@ -78,9 +133,13 @@ int main(int argc, char** argv) {
         if (event.type != MapNotify)
             continue;
         const Clock::time_point mapped = Clock::now();
-        if (windowPid(display, event.xmap.window) == child)
+        if (const std::optional<Window> window = matchingWindow(display, event.xmap.window, ours)) {
             elapsed = mapped - start;
+            windowOwner = windowPid(display, *window);
+        }
     }
+    if (windowOwner && *windowOwner != child)
+        kill(static_cast<pid_t>(*windowOwner), SIGKILL);
     if (!ended) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

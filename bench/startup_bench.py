@@ -39,6 +39,23 @@ def time_to_window(timer, program, env):
     return int(done.stdout) / 1e6
 
 
+def print_medians(ours, yardstick, over, paired=False):
+    """The medians and quartiles in ms of times in seconds and their ratio; of
+    paired series (run i of each, one after the other), also the median of
+    each pair's ratio."""
+    for name, times in (("program    ", ours), ("bare window", yardstick)):
+        low, _, high = statistics.quantiles(times, n=4)
+        print(f"{name}  median {statistics.median(times) * 1000:7.1f} ms"
+              f"  (quartiles {low * 1000:.1f}-{high * 1000:.1f})")
+    ratio = f"ratio        {statistics.median(ours) / statistics.median(yardstick):.2f}x of the medians"
+    if paired:
+        # A pair's two are neighbours in time, so their ratio is spared the
+        # load of a shared machine drifting over the whole series.
+        pairs = statistics.median(a / b for a, b in zip(ours, yardstick))
+        ratio += f", {pairs:.2f}x the median of each run's pair"
+    print(f"{ratio}, {over}")
+
+
 def main():
     program, bare = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
@@ -62,16 +79,7 @@ def main():
     finally:
         xvfb.kill()
         xvfb.wait()
-    ours, yardstick = statistics.median(times[program]), statistics.median(times[bare])
-    for name, which in (("program    ", program), ("bare window", bare)):
-        low, _, high = statistics.quantiles(times[which], n=4)
-        print(f"{name}  median {statistics.median(times[which]) * 1000:7.1f} ms"
-              f"  (quartiles {low * 1000:.1f}-{high * 1000:.1f})")
-    # Each run's two starts are neighbours in time, so their ratio is spared
-    # the load of a shared machine drifting over the whole series.
-    paired = statistics.median(a / b for a, b in zip(times[program], times[bare]))
-    print(f"ratio        {ours / yardstick:.2f}x of the medians, {paired:.2f}x the median "
-          f"of each run's pair, over {runs} alternated runs")
+    print_medians(times[program], times[bare], f"over {runs} alternated runs", paired=True)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cups printer-driver-cups-pdf poppler-utils acl attr
   desktop-file-utils appstream shared-mime-info lintian
-  libx11-dev xvfb openbox xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 xclip
+  libx11-dev libxtst-dev libxdamage-dev xvfb openbox xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 xclip
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 package_packages=(dpkg-dev file)
