@@ -15,15 +15,18 @@ The first key of each start, which marks the worksheet changed in the title,
 is not timed.
 """
 
+import contextlib
+import getpass
 import os
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [here, os.path.join(here, "..", "tests", "windows")]
+from desktop import output, wait_for, windows_path, xdotool  # noqa: E402
 from startup_bench import print_medians  # noqa: E402
 
 KEY_SESSIONS = 3  # starts of each program for the keystrokes
@@ -35,33 +38,6 @@ def wine_class(exe):
     return os.path.basename(exe).lower()
 
 
-def output(*args):
-    """What a command prints, through a file: programs that Wine starts on the
-    way (its services) keep a pipe open long after the command has ended."""
-    with tempfile.TemporaryFile() as out:
-        done = subprocess.run(args, stdout=out, stderr=subprocess.DEVNULL)
-        out.seek(0)
-        return done.returncode, out.read().decode(errors="replace")
-
-
-def windows_path(path):
-    return output("winepath", "-w", path)[1].strip()
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
-
-
-def wait_for(condition, what, timeout=30.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    sys.exit(f"timed out waiting for {what}")
-
-
 def time_start(timers, exe):
     status, shown = output(os.path.join(timers, "time_to_map"), "--class", wine_class(exe),
                            shutil.which("wine"), exe)
@@ -70,14 +46,16 @@ def time_start(timers, exe):
     return int(shown) / 1e6
 
 
-def time_keys(timers, exe, arguments, before_keys, keys):
+def time_keys(timers, exe, arguments, before_keys, keys, marks_change=False):
     """Starts exe, gives its window the focus, presses before_keys, then times
-    KEYS_PER_SESSION presses of keys in turn."""
+    KEYS_PER_SESSION presses of keys in turn. With marks_change, the window's
+    title must end in the changed mark after them, as the worksheet's does."""
     running = subprocess.Popen(["wine", exe, *arguments], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    window = wait_for(lambda: xdotool("search", "--onlyvisible", "--classname",
-                                      wine_class(exe)), f"the window of {exe}")[0]
+    window = None
     try:
+        window = wait_for(lambda: xdotool("search", "--onlyvisible", "--classname",
+                                          wine_class(exe)), f"the window of {exe}")[0]
         xdotool("windowactivate", "--sync", window)
         wait_for(lambda: xdotool("getwindowfocus") == [window], f"{exe} to have the focus")
         if before_keys:
@@ -86,12 +64,36 @@ def time_keys(timers, exe, arguments, before_keys, keys):
                                *keys], capture_output=True)
         if done.returncode != 0:
             sys.exit(f"{exe}: {done.stderr.decode(errors='replace')}")
+        title = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                               text=True).stdout.strip()
+        if marks_change and not title.endswith("*"):
+            sys.exit(f"{exe}: the keys went elsewhere than the worksheet (title {title})")
         return [int(line) / 1e6 for line in done.stdout.split()]
     finally:
-        for pid in xdotool("getwindowpid", window):
+        for pid in xdotool("getwindowpid", window) if window else []:
             os.kill(int(pid), signal.SIGKILL)
         running.kill()
         running.wait()
+
+
+@contextlib.contextmanager
+def user_folders_kept():
+    """The Wine user's settings and recovery folders as they were before: the
+    programs here are killed with their work unsaved, the recent files list
+    grows, and the smoke test shares the prefix."""
+    user = os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", getpass.getuser())
+    folders = [os.path.join(user, name) for name in ("AppData", ".local")]
+    with tempfile.TemporaryDirectory() as kept:
+        for i, folder in enumerate(folders):
+            if os.path.isdir(folder):
+                shutil.copytree(folder, os.path.join(kept, str(i)), symlinks=True)
+        try:
+            yield
+        finally:
+            for i, folder in enumerate(folders):
+                shutil.rmtree(folder, ignore_errors=True)
+                if os.path.isdir(os.path.join(kept, str(i))):
+                    shutil.copytree(os.path.join(kept, str(i)), folder, symlinks=True)
 
 
 def thirty_rows(folder):
@@ -111,20 +113,23 @@ def main():
     subprocess.run(["wineserver", "-w"], check=True)
     subprocess.run(["wineserver", "-p"], check=True)
     starts = {program: [], bare: []}
-    for run in range(runs + 1):
-        order = [program, bare] if run % 2 == 0 else [bare, program]
-        for exe in order:
-            elapsed = time_start(timers, exe)
-            if run > 0:  # the first run only warms the caches
-                starts[exe].append(elapsed)
     keys = {program: [], bare: []}
-    with tempfile.TemporaryDirectory() as folder:
+    with user_folders_kept(), tempfile.TemporaryDirectory() as folder:
+        for run in range(runs + 1):
+            order = [program, bare] if run % 2 == 0 else [bare, program]
+            for exe in order:
+                elapsed = time_start(timers, exe)
+                if run > 0:  # the first run only warms the caches
+                    starts[exe].append(elapsed)
         worksheet = windows_path(thirty_rows(folder))
         for _ in range(KEY_SESSIONS):
             # The file leaves the focus in the last row's end date; Tab goes
             # on to its coefficient, 1.5, typed over as 1. and 1.5.
-            keys[program] += time_keys(timers, program, [worksheet],
-                                       ["Tab", "End", "BackSpace", "5"], ["BackSpace", "5"])
+            # Each start as the first: no work left by the one killed before.
+            with user_folders_kept():
+                keys[program] += time_keys(timers, program, [worksheet],
+                                           ["Tab", "End", "BackSpace", "5"], ["BackSpace", "5"],
+                                           marks_change=True)
             keys[bare] += time_keys(timers, bare, [], ["5", "BackSpace"], ["5", "BackSpace"])
     print("Start-up under Wine, from the start of wine to the window shown:")
     print_medians(starts[program], starts[bare], f"over {runs} alternated runs", paired=True)

@@ -14,6 +14,9 @@ import subprocess
 import sys
 import time
 
+from desktop import windows_path, xdotool
+import desktop
+
 TITLE = "Тарвелон"
 PREFIX = os.environ["WINEPREFIX"]
 INSTALLED = os.path.join(PREFIX, "drive_c", "Program Files", TITLE)
@@ -21,19 +24,9 @@ WORKDIR = os.path.join(PREFIX, "drive_c", "users", "Public", "smoke")
 
 
 def wait_for(condition, what, timeout=30.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
     # What the screen showed then, beside the package.
-    subprocess.run(["import", "-window", "root", os.path.join(sys.argv[1], "..", "smoke-failure.png")])
-    raise AssertionError(f"timed out waiting for {what}")
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
+    return desktop.wait_for(condition, what, timeout, on_timeout=lambda: subprocess.run(
+        ["import", "-window", "root", os.path.join(sys.argv[1], "..", "smoke-failure.png")]))
 
 
 def shown_windows():
@@ -66,11 +59,6 @@ def keys(*names):
 
 def type_text(text):
     xdotool("type", "--delay", "30", text)
-
-
-def windows_path(unix_path):
-    return subprocess.run(["winepath", "-w", unix_path], capture_output=True, text=True,
-                          check=True).stdout.strip()
 
 
 def choose_file(before, path, what):
