@@ -4,6 +4,11 @@
 # toolchain. Prints the install folder on its last line.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# Builds on one machine share the cache and its apt state: one fetches and
+# builds, the others wait for it.
+mkdir -p "${XDG_CACHE_HOME:-$HOME/.cache}/servicelength-windows"
+exec 9>"${XDG_CACHE_HOME:-$HOME/.cache}/servicelength-windows/googletest.lock"
+flock 9
 version=$(dpkg-query -W -f='${Version}' googletest)
 key=$(cat "$here/mingw-w64.cmake" | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/servicelength-windows/googletest-$version-$key

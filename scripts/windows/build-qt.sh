@@ -7,6 +7,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${WINDOWS_JOBS:-$(nproc)}
+# Builds on one machine share the cache and its apt state: one fetches and
+# builds, the others wait for it.
+mkdir -p "${XDG_CACHE_HOME:-$HOME/.cache}/servicelength-windows"
+exec 9>"${XDG_CACHE_HOME:-$HOME/.cache}/servicelength-windows/qt.lock"
+flock 9
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 flags=(
