@@ -124,11 +124,13 @@ def main():
         worksheet = windows_path(thirty_rows(folder))
         for _ in range(KEY_SESSIONS):
             # The file leaves the focus in the last row's end date; Tab goes
-            # on to its coefficient, 1.5, typed over as 1. and 1.5.
+            # on to its coefficient, 1.5, typed over as 1.2 and then as 1.
+            # and 1.2 in turn: never the saved text again, whose return would
+            # take the changed mark off the title each time.
             # Each start as the first: no work left by the one killed before.
             with user_folders_kept():
                 keys[program] += time_keys(timers, program, [worksheet],
-                                           ["Tab", "End", "BackSpace", "5"], ["BackSpace", "5"],
+                                           ["Tab", "End", "BackSpace", "2"], ["BackSpace", "2"],
                                            marks_change=True)
             keys[bare] += time_keys(timers, bare, [], ["5", "BackSpace"], ["5", "BackSpace"])
     print("Start-up under Wine, from the start of wine to the window shown:")
