@@ -40,6 +40,7 @@ import ctypes
 import os
 import resource
 import select
+import shlex
 import shutil
 import signal
 import subprocess
@@ -189,10 +190,13 @@ class Desktop:
         pyatspi = atspi_module
 
     def _start_window_manager(self):
-        self.processes.append(_start(["openbox", "--sm-disable"], self.env, self.log))
-        wait_for(lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-            capture_output=True).stdout, "openbox")
+        # Openbox marks the root window as its own before it has finished
+        # starting, and a window mapped in between is never managed, so never
+        # mapped or focused. It runs its startup command once it has started.
+        started = os.path.join(self.root, "openbox-started")
+        self.processes.append(_start(["openbox", "--sm-disable", "--startup",
+                                      "touch " + shlex.quote(started)], self.env, self.log))
+        wait_for(lambda: os.path.exists(started), "openbox to start")
 
     def stop(self):
         for process in reversed(self.processes):
