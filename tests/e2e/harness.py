@@ -50,6 +50,10 @@ import unittest
 
 DEADLINE = 10.0  # seconds any single wait may take before it fails
 
+# Under LeakSanitizer, what the program's report leaves out, and why.
+LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                 "leak-suppressions.txt")
+
 pyatspi = None  # imported once the accessibility bus of the desktop is up
 desktop = None  # the Desktop of the running module, set by run.py
 
@@ -293,6 +297,8 @@ class Program:
                    XDG_STATE_HOME=os.path.join(home, "state"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    CUPS_SERVER=os.path.join(home, "no-cups.sock"))
+        env["LSAN_OPTIONS"] = ":".join(filter(None, (
+            env.get("LSAN_OPTIONS"), "suppressions=" + LEAK_SUPPRESSIONS, "print_suppressions=0")))
         for name, value in (extra_env or {}).items():  # None removes a variable
             if value is None:
                 env.pop(name, None)
