@@ -99,6 +99,11 @@ void FieldBehaviour::putBack(const std::function<void()>& writes) {
     refreshNoteMarkers();
 }
 
+void FieldBehaviour::languageSwitched() {
+    if (view_.options().inputMode == model::InputMode::Period && totalsShown_.calendar)
+        calculation_.refreshTotals();
+}
+
 void FieldBehaviour::showTotals(const TotalsShown& shown) {
     if (shown == totalsShown_)
         return;

@@ -72,6 +72,10 @@ public:
 
     const TotalsShown& totalsShown() const { return totalsShown_; }
     void showTotals(const TotalsShown& shown);
+    // The interface language has just been switched, which leaves both totals
+    // at their empty text. The report prints them: once totals are shown in
+    // period entry, they are summed again from the rows at once.
+    void languageSwitched();
 
     // dayout, kof05 or the enterprise type has just been switched.
     void optionSwitched() { stale_.optionSwitched(view_.options()); }

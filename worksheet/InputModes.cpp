@@ -12,6 +12,8 @@ void InputModes::SelInterval_Click() {
     view_.setFileCommandsEnabled(false);
     view_.markInputMode(model::InputMode::Interval);
     view_.setPeriodEntryShown(false);
+    // The overlap marks are period entry's; they come back with its next check.
+    view_.showOverlaps({});
 }
 
 bool InputModes::intervalsTyped() const {

@@ -24,6 +24,7 @@ public:
     virtual void setFocus(model::Field field, int row) = 0;
     virtual void showPeriodError(int row) = 0;
     virtual void setNoteMarker(int row, bool hasNote) = 0;
+    // The overlapping rows to mark; none outside period entry.
     virtual void showOverlaps(const calc::Overlaps& overlaps) = 0;
     // Says that the results do not follow the options in force, or no longer.
     virtual void showStaleResults(bool stale) = 0;

@@ -23,8 +23,10 @@ public:
         if (options.inputMode == model::InputMode::Period)
             showAllTotals_();
     }
+    // Only period entry marks overlapping periods.
     void showOverlaps(const calc::Overlaps& overlaps) override {
-        view_.showOverlaps(overlaps);
+        view_.showOverlaps(
+            view_.options().inputMode == model::InputMode::Period ? overlaps : calc::Overlaps{});
         rowsChecked_();
     }
 

@@ -58,4 +58,24 @@ TEST(ScreenPlacementTest, KeepsTheWholeWindowInsideOneAvailableArea) {
     }
 }
 
+// Only the 640 x 480 screen starts compact; every screen narrower than 801
+// pixels gets the shorter window, whatever its height.
+TEST(ScreenPlacementTest, TheLoadFitsTheScreenItStartsOn) {
+    struct FitCase {
+        QSize screen;
+        ui::StartFit fit;
+    };
+    const FitCase cases[] = {
+        {{640, 480}, {true, 8595}},           {{640, 400}, {false, 8595}},
+        {{800, 600}, {false, 8595}},          {{801, 600}, {false, std::nullopt}},
+        {{1024, 768}, {false, std::nullopt}}, {{480, 640}, {false, 8595}},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height());
+        const ui::StartFit fit = ui::startFit(c.screen);
+        EXPECT_EQ(fit.compactLayout, c.fit.compactLayout);
+        EXPECT_EQ(fit.outerHeight, c.fit.outerHeight);
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/FakeView.h"
 #include "support/Utf8.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using model::Field;
@@ -60,6 +61,53 @@ TEST_F(InputModesTest, PeriodEntryAgainRecomputesTheSameResults) {
     modes.SelPeriod_Click();
     EXPECT_EQ(sheet.row(4).preferentialResult, before.preferentialResult);
     EXPECT_EQ(sheet.row(4).calendarResult, before.calendarResult);
+}
+
+// Overlapping periods are marked in period entry only: interval entry takes
+// the marks away, a check made there marks nothing, and period entry marks
+// them again.
+TEST_F(InputModesTest, OnlyPeriodEntryMarksOverlaps) {
+    sheet.setText(Field::StartDate, 0, u"01.01.2000");
+    sheet.setText(Field::EndDate, 0, u"01.01.2002");
+    sheet.setText(Field::StartDate, 1, u"01.01.2001");
+    sheet.setText(Field::EndDate, 1, u"01.01.2003");
+    behaviour.recalculateAll();
+    ASSERT_TRUE(calc::anyOverlap(view.overlaps));
+    modes.SelInterval_Click();
+    EXPECT_FALSE(calc::anyOverlap(view.overlaps));
+    behaviour.putBack([] {});
+    EXPECT_FALSE(calc::anyOverlap(view.overlaps));
+    modes.SelPeriod_Click();
+    EXPECT_EQ(view.overlaps[0], 1);
+    EXPECT_EQ(view.overlaps[1], 0);
+}
+
+// A change of language writes the totals' empty text in the new language;
+// once totals are shown in period entry, they are summed again from the rows
+// at once, since the report prints them.
+TEST_F(InputModesTest, ALanguageSwitchSumsShownPeriodTotalsAgain) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        bool summed;
+    };
+    const Case cases[] = {
+        {"totals shown", [] {}, true},
+        {"interval entry", [this] { modes.SelInterval_Click(); }, false},
+        {"totals hidden", [this] { behaviour.showTotals({}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modes.SelPeriod_Click();
+        sheet.setText(Field::StartDate, 0, u"01.01.2000");
+        sheet.setText(Field::EndDate, 0, u"01.01.2001");
+        behaviour.recalculateAll();
+        c.before();
+        sheet.setText(Field::CalendarTotal, u"00-00-00");
+        behaviour.languageSwitched();
+        EXPECT_EQ(utf8(sheet.calendarTotal()),
+                  c.summed ? "01 лет           00 месяцев  00 дней" : "00-00-00");
+    }
 }
 
 } // namespace

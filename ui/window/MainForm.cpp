@@ -7,6 +7,7 @@
 #include "NoteMarker.h"
 #include "RowMarks.h"
 #include "ScreenLayouts.h"
+#include "ScreenPlacement.h"
 #include "model/DateText.h"
 #include "model/LanguageTexts.h"
 #include "ui/dialogs/FileMessages.h"
@@ -31,8 +32,6 @@ using model::Field;
 
 namespace {
 
-constexpr int narrowScreenLimit = 801; // pixels; narrower screens get a shorter window
-constexpr int narrowScreenOuterHeight = 8595;
 const QString modifiedMark = QStringLiteral("[*]");
 
 } // namespace
@@ -228,9 +227,6 @@ void MainForm::setPeriodEntryShown(bool shown) {
         controls_.rowField(Field::CalendarResult, row)->setVisible(shown);
         controls_.noteMarker(row)->setVisible(shown);
     }
-    // The overlap marks are period entry's too; they come back with its next check.
-    if (!shown)
-        marks_->showOverlapMarks(false);
     marks_->refreshEntryMarks(behaviour_->entryMarking());
     marks_->showPanelLine();
 }
@@ -288,12 +284,9 @@ LanguageTargets MainForm::languageTargets() {
     return {controls_, sheet_, *optionMarks_, [this] { languageApplied(); }};
 }
 
-// The reset leaves totals that contradict the rows, and the report prints
-// them: once totals are shown in period entry, write them again at once.
+// The window writes again what carries the language's texts.
 void MainForm::languageApplied() {
-    if (options().inputMode == model::InputMode::Period &&
-        !controls_.panel(Panel::CalendarTotal)->isHidden())
-        behaviour_->calculation().refreshTotals();
+    behaviour_->languageSwitched();
     marks_->refreshOverlapMarks();
     marks_->refreshEntryMarks(behaviour_->entryMarking());
     if (recoveryProblem_)
@@ -304,11 +297,12 @@ void MainForm::languageApplied() {
 // The layout menu keeps "Другое" checked on a 640 x 480 screen. From the
 // options on, a step whose store fails is skipped.
 void MainForm::Form_Load() {
-    if (environment_.screenPixels == QSize(640, 480))
+    const StartFit fit = startFit(environment_.screenPixels);
+    if (fit.compactLayout)
         applyCompactLayout(controls_, *this);
     placement_.restorePosition(environment_.settings);
-    if (environment_.screenPixels.width() < narrowScreenLimit)
-        placement_.setOuterHeight(narrowScreenOuterHeight);
+    if (fit.outerHeight)
+        placement_.setOuterHeight(*fit.outerHeight);
     optionMarks_->restoreDayout();
     optionMarks_->restoreKof05();
     const std::optional<QString> enterpriseType = optionMarks_->readEnterpriseType();

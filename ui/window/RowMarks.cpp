@@ -115,9 +115,8 @@ void RowMarks::refreshOverlapMarks() {
 
 // Only rows whose mark changes are touched: the check runs after every keystroke.
 void RowMarks::showOverlapMarks(bool languageChanged) {
-    const bool periodEntry = options().inputMode == model::InputMode::Period;
     for (std::size_t i = 0; i < overlaps_.size(); ++i) {
-        const std::optional<int> wanted = periodEntry ? overlaps_[i] : std::nullopt;
+        const std::optional<int> wanted = overlaps_[i];
         if (wanted == shownOverlaps_[i] && !(languageChanged && wanted))
             continue;
         shownOverlaps_[i] = wanted;

@@ -37,14 +37,12 @@ public:
     // period entry has them.
     void showPanelLine();
 
-    // Only rows whose mark changes are touched, unless the language changed;
-    // only period entry shows them.
-    void showOverlapMarks(bool languageChanged);
-
     RowSpeech& speech() { return speech_; }
 
 private:
     model::Options options() const { return options_(); }
+    // Only rows whose mark changes are touched, unless the language changed.
+    void showOverlapMarks(bool languageChanged);
     void markOverlap(int row, std::optional<int> otherRow);
     // The row's results and overlap as a screen reader is told them.
     QString spokenRowText(int row) const;

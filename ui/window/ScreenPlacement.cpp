@@ -44,4 +44,14 @@ QRect keepInsideAvailableArea(const QRect& outer, const QList<QRect>& availableA
     return {left, top, width, height};
 }
 
+StartFit startFit(QSize screenPixels) {
+    constexpr int narrowScreenLimit = 801; // pixels
+    constexpr int narrowScreenOuterHeight = 8595;
+    StartFit fit;
+    fit.compactLayout = screenPixels == QSize(640, 480);
+    if (screenPixels.width() < narrowScreenLimit)
+        fit.outerHeight = narrowScreenOuterHeight;
+    return fit;
+}
+
 } // namespace ui
