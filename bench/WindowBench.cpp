@@ -1,4 +1,4 @@
-#include "settings/QtSettingsStore.h"
+#include "settings/SettingsFile.h"
 #include "support/MainFormInternals.h"
 #include "support/MemorySettings.h"
 #include "support/ScriptedDialogs.h"
@@ -93,13 +93,13 @@ BENCHMARK(BM_startUpMainForm)->Unit(benchmark::kMillisecond);
 const std::string clerksSettings =
     "[Registry]\nLang=1\nTipPredpr=0\nXPol=3000\nYPol=450\nkof05=1\nDayout=1\n";
 
-struct SettingsFile {
+struct SettingsFileKind {
     const char* name;
     std::string bytes;
     qint64 sparseSize; // the file is grown to this size with zeros, when not 0
 };
 
-const SettingsFile settingsFiles[] = {
+const SettingsFileKind settingsFiles[] = {
     {"healthy", clerksSettings, 0},
     {"junk after the section", clerksSettings + "\x01\x02\xff\xfe junk\n", 0},
     {"NUL bytes", clerksSettings + std::string(64, '\0'), 0},
@@ -110,7 +110,7 @@ const SettingsFile settingsFiles[] = {
 // Start-up from the settings file of the program's own store, damaged or not;
 // the file is put in place again before each start.
 void BM_startUpWithSettingsFile(benchmark::State& state) {
-    const SettingsFile& kind = settingsFiles[state.range(0)];
+    const SettingsFileKind& kind = settingsFiles[state.range(0)];
     state.SetLabel(kind.name);
     QTemporaryDir config;
     const QString path = config.filePath(QStringLiteral("settings.ini"));
@@ -124,7 +124,7 @@ void BM_startUpWithSettingsFile(benchmark::State& state) {
             state.SkipWithError("cannot write the settings file");
         file.close();
         state.ResumeTiming();
-        ui::QtSettingsStore store(path);
+        ui::SettingsFile store(path);
         auto form = loadedForm(store);
         form->show();
         QApplication::processEvents();

@@ -1,7 +1,7 @@
 #include "BuildInfo.h"
 #include "files/RecoveryFiles.h"
 #include "files/SizeLimitSignal.h"
-#include "settings/QtSettingsStore.h"
+#include "settings/SettingsFile.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/language/QtTranslation.h"
 #include "ui/window/CommandLine.h"
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     app.setWindowIcon(ui::programIcon());
     ui::installSpokenMenuItems();
 
-    ui::QtSettingsStore settings;
+    ui::SettingsFile settings;
     ui::QtDialogs dialogs;
     ui::MainForm form({settings, dialogs, [] { return QDate::currentDate(); },
                        QGuiApplication::primaryScreen()->size()});

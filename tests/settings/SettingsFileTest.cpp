@@ -1,4 +1,4 @@
-#include "settings/QtSettingsStore.h"
+#include "settings/SettingsFile.h"
 
 #include "support/ActingAs.h"
 #include "support/MainFormInternals.h"
@@ -14,7 +14,7 @@
 namespace {
 
 // Each test gets a configuration folder of its own.
-class QtSettingsStoreTest : public ::testing::Test {
+class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(config.isValid());
@@ -91,18 +91,18 @@ void PrintTo(const DamagedFile& f, std::ostream* out) {
     *out << f.name;
 }
 
-class DamagedSettings : public QtSettingsStoreTest,
+class DamagedSettings : public SettingsFileTest,
                         public ::testing::WithParamInterface<DamagedFile> {};
 
 // The good keys are read, the file is kept aside before the first write, and
 // the store goes on with what it could read.
 TEST_P(DamagedSettings, GoodKeysAreReadAndTheFileIsKeptAside) {
     put(file(), GetParam().bytes);
-    ui::QtSettingsStore store;
+    ui::SettingsFile store;
     EXPECT_EQ(readAll(store), GetParam().values);
     EXPECT_TRUE(store.write("kof05", "0"));
     EXPECT_EQ(bytesOf(broken()), GetParam().bytes);
-    ui::QtSettingsStore later;
+    ui::SettingsFile later;
     EXPECT_EQ(later.read("kof05", "?"), "0");
     EXPECT_EQ(later.read("TipPredpr", "?"), store.read("TipPredpr", "?"));
 }
@@ -127,20 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "? ? ? ? ? ?"}),
     [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
 
-TEST_F(QtSettingsStoreTest, AFileFarLargerThanAnyRealOneIsKeptAsideUnread) {
+TEST_F(SettingsFileTest, AFileFarLargerThanAnyRealOneIsKeptAsideUnread) {
     put(file(), clerksSettings);
     ASSERT_EQ(truncate(file().toLocal8Bit().constData(), 50 << 20), 0);
-    ui::QtSettingsStore store;
+    ui::SettingsFile store;
     EXPECT_EQ(readAll(store), "? ? ? ? ? ?");
     EXPECT_TRUE(store.write("TipPredpr", "0"));
     EXPECT_EQ(QFileInfo(broken()).size(), 50 << 20);
     EXPECT_LT(QFileInfo(file()).size(), 100);
-    EXPECT_EQ(ui::QtSettingsStore().read("TipPredpr", "?"), "0");
+    EXPECT_EQ(ui::SettingsFile().read("TipPredpr", "?"), "0");
 }
 
 // Root reads and writes everything, so the store is opened and written as the
 // user nobody; nothing when the process cannot switch.
-std::optional<bool> openAndWriteAsNobody(std::optional<ui::QtSettingsStore>& store) {
+std::optional<bool> openAndWriteAsNobody(std::optional<ui::SettingsFile>& store) {
     ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
     if (geteuid() == 0)
         return std::nullopt;
@@ -148,10 +148,10 @@ std::optional<bool> openAndWriteAsNobody(std::optional<ui::QtSettingsStore>& sto
     return store->write("TipPredpr", "1");
 }
 
-TEST_F(QtSettingsStoreTest, AnUnwritableFolderStillGivesEveryValueAndKeepsTheFile) {
+TEST_F(SettingsFileTest, AnUnwritableFolderStillGivesEveryValueAndKeepsTheFile) {
     put(file(), clerksSettings);
     chmod(config.path().toLocal8Bit().constData(), 0555);
-    std::optional<ui::QtSettingsStore> store;
+    std::optional<ui::SettingsFile> store;
     const std::optional<bool> written = openAndWriteAsNobody(store);
     chmod(config.path().toLocal8Bit().constData(), 0755);
     if (!written)
@@ -161,11 +161,11 @@ TEST_F(QtSettingsStoreTest, AnUnwritableFolderStillGivesEveryValueAndKeepsTheFil
     EXPECT_EQ(bytesOf(file()), clerksSettings);
 }
 
-TEST_F(QtSettingsStoreTest, AnUnreadableFileIsNeverWrittenOver) {
+TEST_F(SettingsFileTest, AnUnreadableFileIsNeverWrittenOver) {
     put(file(), clerksSettings);
     chmod(file().toLocal8Bit().constData(), 0);
     chmod(config.path().toLocal8Bit().constData(), 0777);
-    std::optional<ui::QtSettingsStore> store;
+    std::optional<ui::SettingsFile> store;
     const std::optional<bool> written = openAndWriteAsNobody(store);
     chmod(file().toLocal8Bit().constData(), 0644);
     if (!written)
@@ -177,24 +177,24 @@ TEST_F(QtSettingsStoreTest, AnUnreadableFileIsNeverWrittenOver) {
 
 // Two copies of the program started on the same file: each write changes its
 // own key in the file as the other copy left it.
-TEST_F(QtSettingsStoreTest, TwoRunningCopiesKeepEachOthersValues) {
+TEST_F(SettingsFileTest, TwoRunningCopiesKeepEachOthersValues) {
     put(file(), "[Registry]\nLang=0\nTipPredpr=1\nkof05=0\ndayout=0\n");
-    ui::QtSettingsStore first;
-    ui::QtSettingsStore second;
+    ui::SettingsFile first;
+    ui::SettingsFile second;
     EXPECT_TRUE(first.write("kof05", "1"));
     EXPECT_TRUE(second.write("dayout", "1"));
     EXPECT_TRUE(first.write("XPol", "3000"));
     EXPECT_TRUE(second.write("XPol", "4500"));
-    EXPECT_EQ(readAll(ui::QtSettingsStore()), "0 1 4500 ? 1 1");
+    EXPECT_EQ(readAll(ui::SettingsFile()), "0 1 4500 ? 1 1");
     EXPECT_EQ(QDir(config.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"Тарвелон.ini"});
 }
 
 // The folder made read-only while the program runs: the first option that
 // cannot be kept says so, as the start would have; the next one says nothing.
-TEST_F(QtSettingsStoreTest, AWriteThatFailsAfterTheStartIsToldOnce) {
+TEST_F(SettingsFileTest, AWriteThatFailsAfterTheStartIsToldOnce) {
     ScriptedDialogs dialogs;
-    ui::QtSettingsStore settings;
+    ui::SettingsFile settings;
     auto form = startWindow(settings, dialogs);
     ASSERT_TRUE(dialogs.settingsProblems.empty());
     if (!chooseInAReadOnlyFolder([&] {
@@ -204,16 +204,16 @@ TEST_F(QtSettingsStoreTest, AWriteThatFailsAfterTheStartIsToldOnce) {
         GTEST_SKIP() << "running as root and cannot switch to another user";
     EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::CannotWrite});
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
-    EXPECT_EQ(ui::QtSettingsStore().read("dayout", "?"), "0");
+    EXPECT_EQ(ui::SettingsFile().read("dayout", "?"), "0");
 }
 
 // A language chosen while the folder is read-only is told as an option is,
 // whichever of the two is chosen.
-TEST_F(QtSettingsStoreTest, ALanguageThatCannotBeKeptIsToldWhenChosen) {
+TEST_F(SettingsFileTest, ALanguageThatCannotBeKeptIsToldWhenChosen) {
     for (const ui::MenuItem item : {ui::MenuItem::Ukraine, ui::MenuItem::Russian}) {
         SCOPED_TRACE(testing::Message() << item);
         ScriptedDialogs dialogs;
-        ui::QtSettingsStore settings;
+        ui::SettingsFile settings;
         auto form = startWindow(settings, dialogs);
         ASSERT_TRUE(dialogs.settingsProblems.empty());
         if (!chooseInAReadOnlyFolder([&] { form->controls().menuItem(item)->trigger(); }))
@@ -223,8 +223,8 @@ TEST_F(QtSettingsStoreTest, ALanguageThatCannotBeKeptIsToldWhenChosen) {
     }
 }
 
-TEST_F(QtSettingsStoreTest, KeysMatchWithoutRegardToCase) {
-    ui::QtSettingsStore store;
+TEST_F(SettingsFileTest, KeysMatchWithoutRegardToCase) {
+    ui::SettingsFile store;
     ASSERT_TRUE(store.write("Dayout", "1"));
     EXPECT_EQ(store.read("dayout", ""), "1");
     ASSERT_TRUE(store.write("DAYOUT", "0"));
@@ -234,49 +234,49 @@ TEST_F(QtSettingsStoreTest, KeysMatchWithoutRegardToCase) {
 
 // A key named "RecentFiles/..." lives in that section; the Registry keeps
 // exactly its own keys and values.
-TEST_F(QtSettingsStoreTest, TheRecentFilesKeysLiveInASectionOfTheirOwn) {
+TEST_F(SettingsFileTest, TheRecentFilesKeysLiveInASectionOfTheirOwn) {
     put(file(), clerksSettings);
     const QString path = QStringLiteral("/home/clerk/Расчеты 2026/Иванов; И. = 1.pzm");
-    ASSERT_TRUE(ui::QtSettingsStore().write("RecentFiles/File1", path));
+    ASSERT_TRUE(ui::SettingsFile().write("RecentFiles/File1", path));
     EXPECT_EQ(bytesOf(file()),
               clerksSettings + "[RecentFiles]\nFile1=" + path.toStdString() + "\n");
-    ui::QtSettingsStore later;
+    ui::SettingsFile later;
     EXPECT_EQ(later.read("RecentFiles/file1", ""), path);
     EXPECT_EQ(later.read("File1", "none"), "none");
     EXPECT_EQ(readAll(later), "1 0 3000 450 1 1");
 }
 
-TEST_F(QtSettingsStoreTest, ValuesSurviveInTheUsersFile) {
-    ASSERT_TRUE(ui::QtSettingsStore().write("TipPredpr", "0"));
+TEST_F(SettingsFileTest, ValuesSurviveInTheUsersFile) {
+    ASSERT_TRUE(ui::SettingsFile().write("TipPredpr", "0"));
     EXPECT_TRUE(QFileInfo(file()).isFile());
-    ui::QtSettingsStore later;
+    ui::SettingsFile later;
     EXPECT_EQ(later.read("tippredpr", ""), "0");
     EXPECT_EQ(later.read("XPol", "1110"), "1110");
     EXPECT_EQ(later.read("Lang", ""), "");
 }
 
-TEST_F(QtSettingsStoreTest, AStoreThatCannotBeUsedSaysSo) {
+TEST_F(SettingsFileTest, AStoreThatCannotBeUsedSaysSo) {
     ASSERT_TRUE(QDir().mkpath(file())); // a folder where the file should be
-    ui::QtSettingsStore store;
+    ui::SettingsFile store;
     EXPECT_FALSE(store.write("kof05", "1"));
     EXPECT_EQ(store.read("kof05", ""), std::nullopt);
 }
 
 // A file standing where the folder should be is no empty store: what the clerk
 // stored may be behind it, so nothing is written over defaults.
-TEST_F(QtSettingsStoreTest, AFileInPlaceOfTheFolderIsUnreadableNotEmpty) {
+TEST_F(SettingsFileTest, AFileInPlaceOfTheFolderIsUnreadableNotEmpty) {
     put(config.filePath("folder"), "not a folder\n");
-    ui::QtSettingsStore store(config.filePath("folder/Тарвелон.ini"));
+    ui::SettingsFile store(config.filePath("folder/Тарвелон.ini"));
     EXPECT_EQ(store.read("kof05", ""), std::nullopt);
     EXPECT_FALSE(store.write("kof05", "1"));
     EXPECT_EQ(store.problemsToTell(), std::vector{ui::SettingsProblem::CannotRead});
     EXPECT_EQ(bytesOf(config.filePath("folder")), "not a folder\n");
 }
 
-TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot) {
+TEST_F(SettingsFileTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot) {
     ScriptedDialogs dialogs;
     {
-        ui::QtSettingsStore settings;
+        ui::SettingsFile settings;
         auto form = startWindow(settings, dialogs);
         form->controls().menuItem(ui::MenuItem::kof05)->trigger();
         form->controls().menuItem(ui::MenuItem::dayout)->trigger();
@@ -285,7 +285,7 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
         form->controls().menuItem(ui::MenuItem::monit640)->trigger();
         form->controls().menuItem(ui::MenuItem::Exit1)->trigger();
     }
-    ui::QtSettingsStore settings;
+    ui::SettingsFile settings;
     auto form = startWindow(settings, dialogs);
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
@@ -305,7 +305,7 @@ TEST_F(QtSettingsStoreTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot
 // The start writes back what it restored; where that is what the file holds,
 // the file is not replaced (each replace is synced to disk, and the start
 // waits for it). A changed option still is.
-TEST_F(QtSettingsStoreTest, AStartOnTheStoredSettingsLeavesTheFileAsItIs) {
+TEST_F(SettingsFileTest, AStartOnTheStoredSettingsLeavesTheFileAsItIs) {
     put(file(), clerksSettings);
     // A replaced file is a new one, written now; this one was last written in 2000.
     const QByteArray path = QFile::encodeName(file());
@@ -316,25 +316,25 @@ TEST_F(QtSettingsStoreTest, AStartOnTheStoredSettingsLeavesTheFileAsItIs) {
         return stat(path.constData(), &status) == 0 && status.st_mtim.tv_sec == 946684800;
     };
     ScriptedDialogs dialogs;
-    ui::QtSettingsStore settings;
+    ui::SettingsFile settings;
     auto form = startWindow(settings, dialogs);
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
     EXPECT_TRUE(untouched());
     EXPECT_EQ(bytesOf(file()), clerksSettings);
     form->controls().menuItem(ui::MenuItem::kof05)->trigger();
     EXPECT_FALSE(untouched());
-    EXPECT_EQ(ui::QtSettingsStore().read("kof05", "?"), "0");
+    EXPECT_EQ(ui::SettingsFile().read("kof05", "?"), "0");
     EXPECT_TRUE(dialogs.settingsProblems.empty());
 }
 
 // The window started on a damaged file shows the clerk's own settings, says
 // once that the file was kept aside, and leaves them stored at exit.
-TEST_F(QtSettingsStoreTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
+TEST_F(SettingsFileTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
     const std::string damaged = clerksSettings + std::string(8, '\0') + "junk\n";
     put(file(), damaged);
     ScriptedDialogs dialogs;
     {
-        ui::QtSettingsStore settings;
+        ui::SettingsFile settings;
         auto form = startWindow(settings, dialogs);
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Ukraine)->isChecked());
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Sila)->isChecked());
@@ -346,15 +346,15 @@ TEST_F(QtSettingsStoreTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
         form->controls().menuItem(ui::MenuItem::Exit1)->trigger();
     }
     EXPECT_EQ(bytesOf(broken()), damaged);
-    ui::QtSettingsStore after;
+    ui::SettingsFile after;
     EXPECT_EQ(after.read("TipPredpr", "?"), "0");
     EXPECT_EQ(after.read("Lang", "?"), "1");
     EXPECT_TRUE(after.problemsToTell().empty());
 }
 
-TEST_F(QtSettingsStoreTest, EachProblemIsToldOnce) {
+TEST_F(SettingsFileTest, EachProblemIsToldOnce) {
     ASSERT_TRUE(QDir().mkpath(file()));
-    ui::QtSettingsStore store;
+    ui::SettingsFile store;
     EXPECT_FALSE(store.write("kof05", "1"));
     EXPECT_FALSE(store.write("dayout", "1"));
     EXPECT_EQ(store.problemsToTell(), std::vector{ui::SettingsProblem::CannotRead});

@@ -1,4 +1,4 @@
-#include "QtSettingsStore.h"
+#include "SettingsFile.h"
 
 #include "SettingsFolder.h"
 #include "files/HardLink.h"
@@ -55,9 +55,9 @@ void setEntry(SettingsText& text, const QString& key, const QString& value) {
 
 } // namespace
 
-QtSettingsStore::QtSettingsStore() : QtSettingsStore(usersFile()) {}
+SettingsFile::SettingsFile() : SettingsFile(usersFile()) {}
 
-QtSettingsStore::QtSettingsStore(QString filePath) : path_(std::move(filePath)) {
+SettingsFile::SettingsFile(QString filePath) : path_(std::move(filePath)) {
     std::variant<std::string, FileProblem> bytes =
         files::readRegularFile(path_, maxSettingsFileBytes);
     bool damaged = false;
@@ -77,18 +77,18 @@ QtSettingsStore::QtSettingsStore(QString filePath) : path_(std::move(filePath)) 
         tell(SettingsProblem::CannotRead);
 }
 
-void QtSettingsStore::tell(SettingsProblem problem) {
+void SettingsFile::tell(SettingsProblem problem) {
     if (std::find(told_.begin(), told_.end(), problem) != told_.end())
         return;
     told_.push_back(problem);
     toTell_.push_back(problem);
 }
 
-std::vector<SettingsProblem> QtSettingsStore::problemsToTell() {
+std::vector<SettingsProblem> SettingsFile::problemsToTell() {
     return std::exchange(toTell_, {});
 }
 
-std::optional<QString> QtSettingsStore::read(const QString& key, const QString& fallback) const {
+std::optional<QString> SettingsFile::read(const QString& key, const QString& fallback) const {
     if (unreadable_)
         return std::nullopt;
     const auto [keys, name] = placeOf(text_, key);
@@ -97,7 +97,7 @@ std::optional<QString> QtSettingsStore::read(const QString& key, const QString& 
 }
 
 // A hard link keeps the damaged file whole at no cost; a copy where links fail.
-bool QtSettingsStore::keepAside() const {
+bool SettingsFile::keepAside() const {
     const QString broken = path_ + QStringLiteral(".broken");
     QFile::remove(broken);
     if (files::hardLink(path_, broken))
@@ -108,7 +108,7 @@ bool QtSettingsStore::keepAside() const {
 // Another running copy of the program may have written keys since this one
 // started: the file is read again as it is now, under a lock beside it, and
 // only key changes, so that the other copy's values stay.
-bool QtSettingsStore::write(const QString& key, const QString& value) {
+bool SettingsFile::write(const QString& key, const QString& value) {
     // What could not be read must not be replaced by what this run knows.
     if (unreadable_)
         return false;

@@ -11,10 +11,10 @@ namespace ui {
 // before the first write. A file that is there but cannot be read is never
 // written over. A write changes its key alone in the file as it is then, so
 // two running copies keep each other's values.
-class QtSettingsStore : public SettingsStore {
+class SettingsFile : public SettingsStore {
 public:
-    QtSettingsStore();
-    explicit QtSettingsStore(QString filePath);
+    SettingsFile();
+    explicit SettingsFile(QString filePath);
 
     std::optional<QString> read(const QString& key, const QString& fallback) const override;
     bool write(const QString& key, const QString& value) override;
