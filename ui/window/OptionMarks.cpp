@@ -1,7 +1,6 @@
 #include "OptionMarks.h"
 
-#include "settings/SettingsKeys.h"
-#include "settings/StoredNumber.h"
+#include "settings/StoredOptions.h"
 
 #include <QAction>
 
@@ -12,39 +11,14 @@ using model::UiLanguage;
 
 namespace {
 
-QString onOffText(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 void toggle(QAction* item, SettingsStore& settings, SettingsKey key) {
     const bool on = !item->isChecked();
     item->setChecked(on);
-    writeSetting(settings, key, onOffText(on));
+    storeOnOff(settings, key, on);
 }
 
-// Replays a stored on/off value as steps: "1" takes the first, "0" the second,
-// a text that is no number both in that order, any other number neither.
-// false when nothing is stored.
-template <typename One, typename Zero>
-bool replayStored(const SettingsStore& settings, SettingsKey key, One onOne, Zero onZero) {
-    const std::optional<QString> stored = readSetting(settings, key);
-    if (!stored)
-        return false;
-    const std::optional<model::Number> number = storedNumber(*stored);
-    if (!number || *number == 1)
-        onOne();
-    if (!number || *number == 0)
-        onZero();
-    return true;
-}
-
-// "1" clears the mark and "0" sets it, so that the toggle gives back the stored
-// state. A text that is no number takes both steps and ends off; any other
-// number takes neither and inverts the composition's mark.
 void restore(QAction* item, SettingsStore& settings, SettingsKey key) {
-    if (replayStored(
-            settings, key, [item] { item->setChecked(false); }, [item] { item->setChecked(true); }))
-        toggle(item, settings, key);
+    item->setChecked(restoreOnOff(settings, key, item->isChecked()));
 }
 
 } // namespace
@@ -77,12 +51,12 @@ void OptionMarks::kof05_Click() {
 }
 
 void OptionMarks::gragd_Click() {
-    writeSetting(settings_, SettingsKey::TipPredpr, QStringLiteral("1"));
+    ui::storeEnterpriseType(settings_, EnterpriseType::Civil);
     showEnterpriseType(EnterpriseType::Civil);
 }
 
 void OptionMarks::Sila_Click() {
-    writeSetting(settings_, SettingsKey::TipPredpr, QStringLiteral("0"));
+    ui::storeEnterpriseType(settings_, EnterpriseType::Force);
     showEnterpriseType(EnterpriseType::Force);
 }
 
@@ -98,14 +72,8 @@ std::optional<QString> OptionMarks::readEnterpriseType() const {
     return readSetting(settings_, SettingsKey::TipPredpr);
 }
 
-// The program writes only "1" and "0"; any other text gives civil institution,
-// like the empty one, but is left as it is. A value that could not be read is
-// not written over either.
 void OptionMarks::applyEnterpriseType(const std::optional<QString>& stored) {
-    if (stored && stored->isEmpty())
-        writeSetting(settings_, SettingsKey::TipPredpr, QStringLiteral("1"));
-    const std::optional<model::Number> number = storedNumber(stored.value_or(QString()));
-    showEnterpriseType(number && *number == 0 ? EnterpriseType::Force : EnterpriseType::Civil);
+    showEnterpriseType(restoreEnterpriseType(settings_, stored));
 }
 
 void OptionMarks::showEnterpriseType(EnterpriseType type) {
@@ -127,13 +95,12 @@ void OptionMarks::markLanguage(UiLanguage language) {
 }
 
 void OptionMarks::storeLanguage(UiLanguage language) {
-    writeSetting(settings_, SettingsKey::Lang, onOffText(language == UiLanguage::Ukrainian));
+    ui::storeLanguage(settings_, language);
 }
 
 void OptionMarks::restoreLanguage(const std::function<void(UiLanguage)>& applyLanguage) const {
-    replayStored(
-        settings_, SettingsKey::Lang, [&] { applyLanguage(UiLanguage::Ukrainian); },
-        [&] { applyLanguage(UiLanguage::Russian); });
+    for (UiLanguage language : storedLanguageSteps(settings_))
+        applyLanguage(language);
 }
 
 } // namespace ui
