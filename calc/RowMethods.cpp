@@ -1,5 +1,7 @@
 #include "RowMethods.h"
 
+#include "CarryOver.h"
+
 namespace calc {
 
 using model::floorOf;
@@ -8,16 +10,6 @@ using model::Number;
 using model::YmdDuration;
 
 namespace {
-
-// "While v >= unit, subtract unit and carry one", as division and remainder:
-// a value below the unit, a negative one included, stays as it is.
-Number carryOver(Number& v, int unit) {
-    if (v < unit)
-        return Number(0);
-    Number carried = floorOf(v / unit);
-    v -= carried * unit;
-    return carried;
-}
 
 // The first decimal digit of v - floor(v).
 Number tenthsOf(const Number& v) {

@@ -1,22 +1,9 @@
 #include "Totals.h"
 
+#include "CarryOver.h"
 #include "model/LanguageTexts.h"
 
 namespace calc {
-
-using model::Number;
-
-namespace {
-
-void carryInto(Number& from, Number& into, int unit) {
-    if (from < unit)
-        return;
-    Number carried = model::floorOf(from / unit);
-    from -= carried * unit;
-    into += carried;
-}
-
-} // namespace
 
 model::YmdDuration sumResults(const model::Worksheet& sheet, model::Field resultField) {
     return KeptSum(resultField).run(sheet);
@@ -37,8 +24,8 @@ model::YmdDuration KeptSum::run(const model::Worksheet& sheet) {
         old = part;
     }
     model::YmdDuration sum = sum_;
-    carryInto(sum.days, sum.months, model::daysPerMonth);
-    carryInto(sum.months, sum.years, model::monthsPerYear);
+    sum.months += carryOver(sum.days, model::daysPerMonth);
+    sum.years += carryOver(sum.months, model::monthsPerYear);
     return sum;
 }
 
