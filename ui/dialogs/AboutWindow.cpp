@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <cmath>
 #include <functional>
 
 namespace ui {
@@ -107,11 +106,6 @@ protected:
             onClick();
     }
 };
-
-// Twips to pixels, halves rounded to the even number (the default rounding mode).
-int pixelsHalfEven(int twips, double twipsPerPixel) {
-    return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
-}
 
 void restoreArrowPointer() {
     while (QApplication::overrideCursor())
@@ -207,9 +201,9 @@ void AboutWindow::Form_Load(EnterpriseType type, UiLanguage language) {
     // The ellipse inscribed in the window's rectangle; nothing outside it is
     // drawn or takes a click. On a screen too small for the whole window it
     // is cut to the screen, without the oval that would hide the corners.
-    const double perPixel = 1440.0 / screen()->logicalDotsPerInch();
-    const int w = pixelsHalfEven(windowWidth, perPixel);
-    const int h = pixelsHalfEven(windowHeight, perPixel);
+    const Twips twips(screen()->logicalDotsPerInch());
+    const int w = twips.toPixelsHalfEven(windowWidth);
+    const int h = twips.toPixelsHalfEven(windowHeight);
     content_->setFixedSize(w, h);
     const QRect placed =
         keepInsideAvailableArea(QRect(pos(), QSize(w, h)), {screen()->availableGeometry()});

@@ -13,6 +13,10 @@ public:
 
     double perPixel() const { return perPixel_; }
     int toPixels(int twips) const { return static_cast<int>(std::lround(twips / perPixel_)); }
+    // Halves to the even number, the default rounding mode.
+    int toPixelsHalfEven(int twips) const {
+        return static_cast<int>(std::nearbyint(twips / perPixel_));
+    }
     int fromPixels(int pixels) const { return static_cast<int>(std::lround(pixels * perPixel_)); }
     QRect rect(int left, int top, int width, int height) const {
         return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
