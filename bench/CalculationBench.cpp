@@ -139,13 +139,13 @@ void BM_findOverlaps_chronological(benchmark::State& state) {
     Bench bench;
     fillChronological(bench);
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::findOverlaps(bench.sheet, false));
+        benchmark::DoNotOptimize(calc::OverlapCheck().run(bench.sheet, false));
 }
 void overlapsOf(benchmark::State& state, const char16_t* start, const char16_t* end) {
     Bench bench;
     bench.fill(start, end, u"1");
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::findOverlaps(bench.sheet, true));
+        benchmark::DoNotOptimize(calc::OverlapCheck().run(bench.sheet, true));
 }
 void BM_findOverlaps_identical(benchmark::State& s) {
     overlapsOf(s, u"01.09.1990", u"17.03.2004");

@@ -81,10 +81,6 @@ void OverlapCheck::search() {
     }
 }
 
-Overlaps findOverlaps(const model::Worksheet& sheet, bool dayout) {
-    return OverlapCheck().run(sheet, dayout);
-}
-
 bool anyOverlap(const Overlaps& overlaps) {
     return std::ranges::any_of(overlaps, [](const std::optional<int>& o) { return o.has_value(); });
 }

@@ -12,18 +12,17 @@ namespace calc {
 // counted day with its own; nothing when it shares none.
 using Overlaps = std::array<std::optional<int>, model::Worksheet::rowCount>;
 
-// A period counts the days from its start up to its end, the end day itself
-// only with dayout. Rows with incomplete dates, an empty length or a reversed
-// period (the ones the period check reports) never overlap.
-Overlaps findOverlaps(const model::Worksheet& sheet, bool dayout);
-
 bool anyOverlap(const Overlaps& overlaps);
 
-// findOverlaps for a calculation that runs it after every keystroke. A row's
-// counted days are worked out again only when its dates or dayout changed,
-// and the search runs only then: once per change, not once per calculation.
+// The overlaps of a worksheet, for a calculation that looks for them after
+// every keystroke. A row's counted days are worked out again only when its
+// dates or dayout changed, and the search runs only then: once per change,
+// not once per calculation.
 class OverlapCheck {
 public:
+    // A period counts the days from its start up to its end, the end day
+    // itself only with dayout. Rows with incomplete dates, an empty length or
+    // a reversed period (the ones the period check reports) never overlap.
     Overlaps run(const model::Worksheet& sheet, bool dayout);
 
     // The counted days of one row as a half-open range of day numbers.

@@ -9,15 +9,6 @@ Number toDays(const YmdDuration& d) {
     return daysPerYear * d.years + daysPerMonth * d.months + d.days;
 }
 
-YmdDuration fromDays(const Number& n) {
-    YmdDuration d;
-    d.years = floorOf(n / daysPerYear);
-    Number rest = n - daysPerYear * d.years;
-    d.months = floorOf(rest / daysPerMonth);
-    d.days = rest - daysPerMonth * d.months;
-    return d;
-}
-
 namespace {
 
 void appendPadded(Text& out, const Number& v) {

@@ -22,9 +22,6 @@ inline constexpr int daysPerYear = daysPerMonth * monthsPerYear;
 
 Number toDays(const YmdDuration& d);
 
-// Normalised for every n, negative n included: years carries the sign.
-YmdDuration fromDays(const Number& n);
-
 // Years "-" months "-" days, each part padded with one "0" to two characters.
 Text formatDuration(const YmdDuration& d);
 

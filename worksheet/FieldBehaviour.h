@@ -65,7 +65,6 @@ public:
 
     // The row that commands act on: the last row with the focus, row 0 before any.
     int currentRow() const { return currentRow_.value_or(0); }
-    DateField currentDateField() const { return currentDateField_; }
 
     calc::Calculation& calculation() { return calculation_; }
     const EntryMarking& entryMarking() const { return entryMarking_; }

@@ -1,6 +1,7 @@
 #include "calc/RowMethods.h"
 #include "model/ReadLeadingNumber.h"
 #include "support/CalcFixture.h"
+#include "support/FromDays.h"
 #include "support/Utf8.h"
 
 #include <random>
@@ -118,7 +119,7 @@ TEST(CalendarLength, EqualsFromDaysOfTheDayNumbersForDatesInRange) {
         model::DateFields s{Number(day(random)), Number(month(random)), Number(year(random))};
         model::DateFields e{Number(day(random)), Number(month(random)), Number(year(random))};
         Number n = 360 * (e.year - s.year) + 30 * (e.month - s.month) + (e.day - s.day) + 1;
-        ASSERT_EQ(calc::calendarLength(s, e, true), model::fromDays(n)) << i;
+        ASSERT_EQ(calc::calendarLength(s, e, true), fromDays(n)) << i;
     }
 }
 

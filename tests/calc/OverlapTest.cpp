@@ -44,7 +44,7 @@ TEST_F(OverlapTest, MarksBothRowsOfAnOverlappingPairAndNothingElse) {
         SCOPED_TRACE(c.name);
         setRow(3, c.firstStart, c.firstEnd, u"1");
         setRow(8, c.secondStart, c.secondEnd, u"1");
-        const calc::Overlaps found = calc::findOverlaps(sheet, c.dayout);
+        const calc::Overlaps found = calc::OverlapCheck().run(sheet, c.dayout);
         for (int i = 0; i < model::Worksheet::rowCount; ++i) {
             const std::optional<int> expected = !c.overlap ? std::nullopt
                                                 : i == 3   ? std::optional(8)
@@ -65,7 +65,7 @@ TEST_F(OverlapTest, TouchingPeriodsBesideARealOverlapStayUnmarked) {
         setRow(laterAbove ? 8 : 3, u"01.01.2000", u"01.07.2000", u"1");
         setRow(12, u"01.01.2010", u"01.01.2012", u"1");
         setRow(15, u"01.06.2011", u"01.01.2013", u"1");
-        const calc::Overlaps found = calc::findOverlaps(sheet, false);
+        const calc::Overlaps found = calc::OverlapCheck().run(sheet, false);
         EXPECT_FALSE(found[3]);
         EXPECT_FALSE(found[8]);
         EXPECT_EQ(found[12], 15);
@@ -77,7 +77,7 @@ TEST_F(OverlapTest, EachRowNamesItsLowestPartner) {
     setRow(2, u"01.01.2000", u"01.01.2010", u"1");
     setRow(5, u"01.01.2003", u"01.01.2004", u"1");
     setRow(9, u"01.06.2003", u"01.01.2012", u"1");
-    const calc::Overlaps found = calc::findOverlaps(sheet, false);
+    const calc::Overlaps found = calc::OverlapCheck().run(sheet, false);
     EXPECT_EQ(found[2], 5);
     EXPECT_EQ(found[5], 2);
     EXPECT_EQ(found[9], 2);
@@ -90,7 +90,7 @@ bool share(const model::PeriodRow& a, const model::PeriodRow& b, bool dayout) {
         pair.setText(Field::StartDate, row, texts->startDate);
         pair.setText(Field::EndDate, row, texts->endDate);
     }
-    return calc::findOverlaps(pair, dayout)[0].has_value();
+    return calc::OverlapCheck().run(pair, dayout)[0].has_value();
 }
 
 // The check a calculation keeps searches again only after a change: after

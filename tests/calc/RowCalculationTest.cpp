@@ -1,5 +1,6 @@
 #include "calc/RowMethods.h"
 #include "support/CalcFixture.h"
+#include "support/FromDays.h"
 #include "support/Utf8.h"
 
 #include <random>
@@ -169,7 +170,7 @@ TEST(RowMethods, AgreeWithTheirDayCountsForDatesInRange) {
 
         const Number k(whole(random));
         ASSERT_EQ(calc::preferentialLength(calc::Method::Integer, k, s, e, dayout),
-                  model::fromDays(k * n));
+                  fromDays(k * n));
 
         Number t = Number(tenths(random), 10);
         if (model::isWhole(t))

@@ -1,11 +1,11 @@
 #include "model/YmdDuration.h"
 
 #include "model/DateText.h"
+#include "support/FromDays.h"
 #include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
-using model::fromDays;
 using model::Number;
 using model::YmdDuration;
 

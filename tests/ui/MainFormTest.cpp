@@ -211,7 +211,8 @@ TEST_F(MainFormTest, FocusGainedWhileAnotherWindowIsActiveSetsTheCurrentRow) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     ASSERT_EQ(QApplication::focusWidget(), field(Field::StartDate, 3));
     EXPECT_EQ(MainFormInternals::behaviour(*form).currentRow(), 3);
-    EXPECT_EQ(MainFormInternals::behaviour(*form).currentDateField(), worksheet::DateField::Start);
+    QTest::keySequence(form.get(), QKeySequence("Ctrl+D"));
+    EXPECT_EQ(field(Field::StartDate, 3)->text(), "19.12.2026");
 }
 
 // Alt+letter takes the focus to the menu bar, out of the fields like a

@@ -21,7 +21,8 @@ TEST_F(FieldBehaviourTest, CompleteDatesMoveTheFocusAndCalculateTheRow) {
     EXPECT_EQ(utf8(sheet.row(3).preferentialResult), "00-06-00");
     EXPECT_EQ(utf8(sheet.preferentialTotal()), "00 лет           06 месяцев  00 дней");
     EXPECT_EQ(behaviour.currentRow(), 4);
-    EXPECT_EQ(behaviour.currentDateField(), worksheet::DateField::Start);
+    behaviour.currentDateCommand(); // writes the start date the focus moved to
+    EXPECT_EQ(utf8(sheet.row(4).startDate), "19.12.2026");
 }
 
 TEST_F(FieldBehaviourTest, RowTwentyNineKeepsTheFocusAfterItsEndDateAndCoefficient) {
@@ -100,7 +101,6 @@ TEST_F(FieldBehaviourTest, CurrentDateCommandBeforeAnyDateFieldOnlyRecalculates)
         EXPECT_TRUE(sheet.row(i).endDate.empty());
     }
     EXPECT_EQ(utf8(sheet.calendarTotal()), "00 лет           00 месяцев  00 дней");
-    EXPECT_EQ(behaviour.currentDateField(), worksheet::DateField::None);
     EXPECT_FALSE(view.focused.has_value());
 }
 
@@ -108,9 +108,11 @@ TEST_F(FieldBehaviourTest, ResultFieldsSetTheCurrentRowButNotTheDateField) {
     view.setFocus(Field::StartDate, 1);
     view.setFocus(Field::CalendarResult, 8);
     EXPECT_EQ(behaviour.currentRow(), 8);
-    EXPECT_EQ(behaviour.currentDateField(), worksheet::DateField::Start);
     view.setFocus(Field::PreferentialResult, 9);
     EXPECT_EQ(behaviour.currentRow(), 9);
+    behaviour.currentDateCommand();
+    EXPECT_EQ(utf8(sheet.row(9).startDate), "19.12.2026");
+    EXPECT_TRUE(sheet.row(1).startDate.empty());
 }
 
 TEST_F(FieldBehaviourTest, LeavingAPreferentialResultRefreshesOnlyTheTotal) {
