@@ -3,7 +3,7 @@
 #include "ReplaceFile.h"
 #include "TypedRows.h"
 #include "WorksheetFile.h"
-#include "model/LanguageTexts.h"
+#include "worksheet/WindowCaption.h"
 
 #include <QFileInfo>
 
@@ -33,8 +33,7 @@ std::optional<QString> linkTargetOf(const QString& path) {
 } // namespace
 
 void FileCommands::showPathInCaption(const QString& path) {
-    window_.setCaption(model::Text(model::languageTexts(window_.language()).title) + u' ' +
-                       path.toStdU16String());
+    window_.setCaption(worksheet::windowCaption(window_.language(), path.toStdU16String()));
 }
 
 QString FileCommands::dialogStart() const {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "FileDialogs.h"
+#include "FileWindow.h"
 #include "files/format/WorksheetFileFormat.h"
 #include "model/Options.h"
 #include "model/Worksheet.h"
 
 #include <QString>
-#include <functional>
-#include <span>
 
 namespace files {
 
@@ -16,22 +15,8 @@ namespace files {
 // the caption shows the title and the path in force.
 class FileCommands {
 public:
-    struct Window {
-        std::function<model::UiLanguage()> language;
-        std::function<void(const model::Text&)> setCaption;
-        std::function<void()> recalculateAll;
-        // Stores the rows of an opened file; the recalculation follows.
-        std::function<void(std::span<const model::RowWrite>)> storeRows;
-        // Where the dialogs start while no name is remembered: the folder
-        // of an earlier run, or empty.
-        std::function<QString()> lastFolder;
-        // A path a dialog yielded, in force; a file written or read.
-        std::function<void(const QString&)> folderUsed;
-        std::function<void(const QString&)> fileUsed;
-    };
-
-    FileCommands(model::Worksheet& sheet, FileDialogs& dialogs, Window window)
-        : sheet_(sheet), dialogs_(dialogs), window_(std::move(window)) {}
+    FileCommands(model::Worksheet& sheet, FileDialogs& dialogs, FileWindow& window)
+        : sheet_(sheet), dialogs_(dialogs), window_(window) {}
 
     // Each tells whether the worksheet now holds what a file holds: the file
     // was written, or read.
@@ -55,7 +40,7 @@ private:
 
     model::Worksheet& sheet_;
     FileDialogs& dialogs_;
-    Window window_;
+    FileWindow& window_;
     QString fileName_;
     QString fileInForce_;
 };

@@ -1,6 +1,6 @@
 #include "RowCommands.h"
 
-#include "model/LanguageTexts.h"
+#include "WindowCaption.h"
 
 #include <vector>
 
@@ -59,7 +59,7 @@ void RowCommands::newWorksheet() {
     // Only now: the recalculations of the emptied rows may have shown them.
     behaviour_.showTotals({});
     behaviour_.refreshNoteMarkers();
-    view_.setCaption(model::languageTexts(view_.options().language).title);
+    view_.setCaption(windowCaption(view_.options().language));
 }
 
 } // namespace worksheet

@@ -16,25 +16,37 @@ namespace {
 
 using ScriptedFileDialogs = ScriptedFileDialogsOf<files::FileDialogs>;
 
+// The window as the commands see it, recording what they tell it.
+class RecordingWindow : public files::FileWindow {
+public:
+    explicit RecordingWindow(worksheet::FieldBehaviour& behaviour) : behaviour_(behaviour) {}
+
+    model::UiLanguage shownLanguage = model::UiLanguage::Russian;
+    model::Text caption = u"unchanged";
+    int recalculations = 0;
+    QString folderOfEarlierRun;
+    QStringList foldersUsed;
+    QStringList filesUsed;
+
+    model::UiLanguage language() const override { return shownLanguage; }
+    void setCaption(const model::Text& text) override { caption = text; }
+    void recalculateAll() override { ++recalculations; }
+    void storeRows(std::span<const model::RowWrite> writes) override {
+        behaviour_.writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
+    }
+    QString lastFolder() const override { return folderOfEarlierRun; }
+    void folderUsed(const QString& path) override { foldersUsed << path; }
+    void fileUsed(const QString& path) override { filesUsed << path; }
+
+private:
+    worksheet::FieldBehaviour& behaviour_;
+};
+
 class FileCommandsTest : public FileFixture, protected WiredBehaviour {
 protected:
     ScriptedFileDialogs dialogs;
-    model::UiLanguage language = model::UiLanguage::Russian;
-    model::Text caption = u"unchanged";
-    int recalculations = 0;
-    QString lastFolder;
-    QStringList foldersUsed;
-    QStringList filesUsed;
-    files::FileCommands commands{
-        sheet,
-        dialogs,
-        {[this] { return language; }, [this](const model::Text& t) { caption = t; },
-         [this] { ++recalculations; },
-         [this](std::span<const model::RowWrite> writes) {
-             behaviour.writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
-         },
-         [this] { return lastFolder; }, [this](const QString& path) { foldersUsed << path; },
-         [this](const QString& path) { filesUsed << path; }}};
+    RecordingWindow window{behaviour};
+    files::FileCommands commands{sheet, dialogs, window};
 
     void fillRow(int row) {
         sheet.setText(Field::StartDate, row, u"01.01.2000");
@@ -58,13 +70,13 @@ TEST_F(FileCommandsTest, SaveAddsTheExtensionAndShowsThePath) {
     dialogs.paths = {pathOf("ivanov")};
     commands.SaveFile_Click();
     EXPECT_TRUE(QFile::exists(pathOf("ivanov.pzm")));
-    EXPECT_EQ(utf8(caption), "Тарвелон " + pathOf("ivanov.pzm").toStdString());
+    EXPECT_EQ(utf8(window.caption), "Тарвелон " + pathOf("ivanov.pzm").toStdString());
     EXPECT_EQ(utf8(sheet.row(0).note), "Завод\r\nинженер");
 }
 
 // The folder of an earlier run starts the dialogs until this run has a name.
 TEST_F(FileCommandsTest, TheDialogsStartInTheLastFolderUntilANameIsRemembered) {
-    lastFolder = dir_.path();
+    window.folderOfEarlierRun = dir_.path();
     dialogs.paths = {std::nullopt, pathOf("a"), pathOf("a.pzm")};
     commands.OpenFile_Click();
     commands.SaveFile_Click();
@@ -80,17 +92,18 @@ TEST_F(FileCommandsTest, ChosenFoldersAndUsedFilesAreTold) {
     commands.OpenFile_Click();
     commands.OpenFile_Click();
     commands.SaveFile_Click();
-    EXPECT_EQ(foldersUsed, QStringList({pathOf("a.pzm"), pathOf("missing.pzm"), pathOf("a.pzm")}));
-    EXPECT_EQ(filesUsed, QStringList({pathOf("a.pzm"), pathOf("a.pzm")}));
+    EXPECT_EQ(window.foldersUsed,
+              QStringList({pathOf("a.pzm"), pathOf("missing.pzm"), pathOf("a.pzm")}));
+    EXPECT_EQ(window.filesUsed, QStringList({pathOf("a.pzm"), pathOf("a.pzm")}));
     commands.openChosen(pathOf("a.pzm"));
-    EXPECT_EQ(filesUsed.size(), 3);
+    EXPECT_EQ(window.filesUsed.size(), 3);
 }
 
 TEST_F(FileCommandsTest, CancelledSaveWritesNothingAndLeavesTheBareTitle) {
-    language = model::UiLanguage::Ukrainian;
+    window.shownLanguage = model::UiLanguage::Ukrainian;
     dialogs.paths = {std::nullopt};
     commands.SaveFile_Click();
-    EXPECT_EQ(utf8(caption), "Тарвелин ");
+    EXPECT_EQ(utf8(window.caption), "Тарвелин ");
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
 
@@ -103,7 +116,7 @@ TEST_F(FileCommandsTest, OverwriteQuestionAnswers) {
     dialogs.overwriteAnswers = {FileDialogs::Overwrite::Cancel};
     commands.SaveFile_Click();
     EXPECT_EQ(bytesOf(path), "old content");
-    EXPECT_EQ(utf8(caption), "unchanged");
+    EXPECT_EQ(utf8(window.caption), "unchanged");
 
     // No shows the dialog again with the chosen name filled in.
     dialogs.paths = {path, path};
@@ -134,7 +147,7 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndTheCaptionStays) {
     dialogs.paths = {pathOf("missing/folder/file.pzm")};
     commands.SaveFile_Click();
     EXPECT_EQ(dialogs.cannotSave, std::vector{files::FileProblem::FolderMissing});
-    EXPECT_EQ(utf8(caption), "unchanged");
+    EXPECT_EQ(utf8(window.caption), "unchanged");
 }
 
 TEST_F(FileCommandsTest, UnsavableCharactersAreToldBeforeAnythingIsWritten) {
@@ -166,8 +179,8 @@ TEST_F(FileCommandsTest, OpenReplacesTextsAndNotesThenRecalculates) {
     EXPECT_EQ(utf8(sheet.row(2).startDate), "01.01.2000");
     EXPECT_EQ(utf8(sheet.row(2).note), "Завод\r\nинженер");
     EXPECT_TRUE(sheet.row(5).note.empty());
-    EXPECT_EQ(recalculations, 1);
-    EXPECT_EQ(utf8(caption), "Тарвелон " + pathOf("a.pzm").toStdString());
+    EXPECT_EQ(window.recalculations, 1);
+    EXPECT_EQ(utf8(window.caption), "Тарвелон " + pathOf("a.pzm").toStdString());
 
     dialogs.paths = {std::nullopt};
     commands.SaveFile_Click();
@@ -185,8 +198,8 @@ TEST_F(FileCommandsTest, ARefusedOpenChangesNothing) {
               std::vector({files::FileProblem::NotFound, files::FileProblem::NotAFile}));
     EXPECT_EQ(utf8(sheet.row(0).startDate), "01.01.2000");
     EXPECT_EQ(utf8(sheet.row(0).note), "Завод\r\nинженер");
-    EXPECT_EQ(utf8(caption), "unchanged");
-    EXPECT_EQ(recalculations, 0);
+    EXPECT_EQ(utf8(window.caption), "unchanged");
+    EXPECT_EQ(window.recalculations, 0);
 }
 
 // A file named on the command line goes the way of a chosen one.
@@ -197,8 +210,8 @@ TEST_F(FileCommandsTest, AChosenPathOpensWithoutTheDialogAndIsRemembered) {
 
     commands.openChosen(pathOf("b"));
     EXPECT_EQ(utf8(sheet.row(1).startDate), "01.01.2000");
-    EXPECT_EQ(utf8(caption), "Тарвелон " + pathOf("b.pzm").toStdString());
-    EXPECT_EQ(recalculations, 1);
+    EXPECT_EQ(utf8(window.caption), "Тарвелон " + pathOf("b.pzm").toStdString());
+    EXPECT_EQ(window.recalculations, 1);
     dialogs.paths = {std::nullopt};
     commands.SaveFile_Click();
     EXPECT_EQ(dialogs.offeredNames, QStringList{pathOf("b.pzm")});
@@ -213,8 +226,8 @@ TEST_F(FileCommandsTest, CancelledOpenKeepsTheWorksheetAndRecalculates) {
     dialogs.paths = {std::nullopt};
     commands.OpenFile_Click();
     EXPECT_EQ(utf8(sheet.row(0).note), "Завод\r\nинженер");
-    EXPECT_EQ(utf8(caption), "Тарвелон ");
-    EXPECT_EQ(recalculations, 1);
+    EXPECT_EQ(utf8(window.caption), "Тарвелон ");
+    EXPECT_EQ(window.recalculations, 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/window/ProgramIcon.h"
 #include "ui/window/ScreenPlacement.h"
 #include "ui/window/Twips.h"
+#include "worksheet/WindowCaption.h"
 
 #include <QApplication>
 #include <QHash>
@@ -115,8 +116,9 @@ void restoreArrowPointer() {
 } // namespace
 
 QString aboutTitle(EnterpriseType type, UiLanguage language) {
-    return QString::fromUtf16(type == EnterpriseType::Civil ? model::fixedTexts.civilTitle
-                                                            : model::languageTexts(language).title);
+    return type == EnterpriseType::Civil
+               ? QString::fromUtf16(model::fixedTexts.civilTitle)
+               : QString::fromStdU16String(worksheet::windowCaption(language));
 }
 
 QString versionLine() {

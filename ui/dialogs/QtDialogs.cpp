@@ -4,6 +4,7 @@
 #include "model/LanguageTexts.h"
 #include "ui/language/LanguageText.h"
 #include "ui/window/PasteMessage.h"
+#include "worksheet/WindowCaption.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -13,6 +14,11 @@
 namespace ui {
 
 namespace {
+
+// These boxes carry the window's bare caption as their title.
+QString boxTitle(model::UiLanguage language) {
+    return QString::fromStdU16String(worksheet::windowCaption(language));
+}
 
 struct Answer {
     QMessageBox::StandardButton button;
@@ -64,7 +70,7 @@ void QtDialogs::showPeriodError(QWidget* parent, int row) {
 Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLanguage language) {
     using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
-    switch (askQuestion(parent, text(&LanguageTexts::title), text(&LanguageTexts::saveChanges),
+    switch (askQuestion(parent, boxTitle(language), text(&LanguageTexts::saveChanges),
                         {{QMessageBox::Save, text(&LanguageTexts::saveButton)},
                          {QMessageBox::Discard, text(&LanguageTexts::discardButton)},
                          {QMessageBox::Cancel, text(&LanguageTexts::cancelButton)}})) {
@@ -105,8 +111,8 @@ Dialogs::RestoreAnswer QtDialogs::askRestore(QWidget* parent, model::UiLanguage 
                                              const QString& question) {
     using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
-    QMessageBox box(QMessageBox::Question, text(&LanguageTexts::title), question,
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, boxTitle(language), question, QMessageBox::NoButton,
+                    parent);
     QPushButton* restore = box.addButton(text(&LanguageTexts::restoreButton), QMessageBox::YesRole);
     QPushButton* discard =
         box.addButton(text(&LanguageTexts::dontRestoreButton), QMessageBox::NoRole);
@@ -124,7 +130,7 @@ Dialogs::RestoreAnswer QtDialogs::askRestore(QWidget* parent, model::UiLanguage 
 
 void QtDialogs::showRecoveryBroken(QWidget* parent, model::UiLanguage language,
                                    const QString& keptAs) {
-    QMessageBox::warning(parent, languageText(language, &model::LanguageTexts::title),
+    QMessageBox::warning(parent, boxTitle(language),
                          languageText(language, &model::LanguageTexts::recoveryBroken).arg(keptAs));
 }
 
@@ -133,7 +139,7 @@ bool QtDialogs::askLeaveIntervals(QWidget* parent, model::UiLanguage language,
     using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
     const bool closing = leaving == LeavingIntervals::Close;
-    QMessageBox box(QMessageBox::Warning, text(&LanguageTexts::title),
+    QMessageBox box(QMessageBox::Warning, boxTitle(language),
                     text(closing ? &LanguageTexts::intervalsNotSavedClose
                                  : &LanguageTexts::intervalsNotSavedNew),
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
@@ -149,8 +155,7 @@ Dialogs::PrintAnswer QtDialogs::askRecalculateBeforePrint(QWidget* parent,
                                                           model::UiLanguage language) {
     using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
-    switch (askQuestion(parent, text(&LanguageTexts::title),
-                        text(&LanguageTexts::recalculateBeforePrint),
+    switch (askQuestion(parent, boxTitle(language), text(&LanguageTexts::recalculateBeforePrint),
                         {{QMessageBox::Yes, text(&LanguageTexts::yesButton)},
                          {QMessageBox::No, text(&LanguageTexts::noButton)},
                          {QMessageBox::Cancel, text(&LanguageTexts::cancelButton)}})) {

@@ -14,6 +14,7 @@
 #include "ui/language/Captions.h"
 #include "ui/language/InterfaceLanguage.h"
 #include "ui/language/LanguageText.h"
+#include "worksheet/WindowCaption.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,7 +40,7 @@ const QString modifiedMark = QStringLiteral("[*]");
 MainForm::MainForm(Environment environment)
     : environment_(std::move(environment)), twips_(screen()->logicalDotsPerInch()) {
     setObjectName("MainForm");
-    setWindowTitle(QString::fromUtf16(model::russianTexts.title));
+    setWindowTitle(QString::fromStdU16String(worksheet::windowCaption(model::UiLanguage::Russian)));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(177, 177, 177));
@@ -68,21 +69,8 @@ MainForm::MainForm(Environment environment)
                                                             static_cast<worksheet::View&>(*this));
     inputModes_ = std::make_unique<worksheet::InputModes>(sheet_, *behaviour_,
                                                           static_cast<worksheet::View&>(*this));
-    fileCommands_ = std::make_unique<files::FileCommands>(
-        sheet_, environment_.dialogs,
-        files::FileCommands::Window{[this] { return options().language; },
-                                    [this](const model::Text& caption) { setCaption(caption); },
-                                    [this] { behaviour_->recalculateAll(); },
-                                    [this](std::span<const model::RowWrite> writes) {
-                                        behaviour_->writeRows(
-                                            writes, worksheet::AfterWriting::LeaveToCaller);
-                                    },
-                                    [this] { return recentFiles_.lastFolder(); },
-                                    [this](const QString& path) { recentFiles_.folderUsed(path); },
-                                    [this](const QString& path) {
-                                        recentFiles_.fileUsed(path);
-                                        commands_->refreshRecentMenuEnabled();
-                                    }});
+    fileCommands_ = std::make_unique<files::FileCommands>(sheet_, environment_.dialogs,
+                                                          static_cast<files::FileWindow&>(*this));
     periodPaste_ = std::make_unique<worksheet::PeriodPaste>(
         sheet_, *behaviour_,
         worksheet::PeriodPaste::Window{
@@ -271,6 +259,31 @@ model::Text MainForm::today() const {
 
 void MainForm::setCaption(const model::Text& caption) {
     setWindowTitle(QString::fromStdU16String(caption));
+}
+
+model::UiLanguage MainForm::language() const {
+    return options().language;
+}
+
+void MainForm::recalculateAll() {
+    behaviour_->recalculateAll();
+}
+
+void MainForm::storeRows(std::span<const model::RowWrite> writes) {
+    behaviour_->writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
+}
+
+QString MainForm::lastFolder() const {
+    return recentFiles_.lastFolder();
+}
+
+void MainForm::folderUsed(const QString& path) {
+    recentFiles_.folderUsed(path);
+}
+
+void MainForm::fileUsed(const QString& path) {
+    recentFiles_.fileUsed(path);
+    commands_->refreshRecentMenuEnabled();
 }
 
 model::Text MainForm::caption() const {

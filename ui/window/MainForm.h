@@ -37,7 +37,10 @@ class RowMarks;
 // the worksheet, the worksheet tells the field behaviour, and the behaviour
 // answers through the View methods below. WindowBuilder makes the controls,
 // MenuCommands runs the commands, RowMarks shows the marks.
-class MainForm : public QMainWindow, private worksheet::View, private WindowGeometry {
+class MainForm : public QMainWindow,
+                 private worksheet::View,
+                 private files::FileWindow,
+                 private WindowGeometry {
 public:
     using QMainWindow::setFocus;
 
@@ -85,6 +88,14 @@ private:
     void markInputMode(model::InputMode mode) override;
     void setCaption(const model::Text& caption) override;
     model::Text caption() const override;
+
+    // files::FileWindow, besides the caption
+    model::UiLanguage language() const override;
+    void recalculateAll() override;
+    void storeRows(std::span<const model::RowWrite> writes) override;
+    QString lastFolder() const override;
+    void folderUsed(const QString& path) override;
+    void fileUsed(const QString& path) override;
 
     // WindowGeometry
     void setOuterSize(int widthTwips, int heightTwips) override;
