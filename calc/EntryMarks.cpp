@@ -1,7 +1,7 @@
 #include "EntryMarks.h"
 
+#include "EntryMarkTexts.h"
 #include "model/Characters.h"
-#include "model/LanguageTexts.h"
 #include "model/ReadLeadingNumber.h"
 
 #include <array>
@@ -82,16 +82,16 @@ Text withDetail(const char16_t* text, const Text& detail) {
     return composed;
 }
 
-using ReasonText = std::pair<EntryMarkReason, const char16_t * model::LanguageTexts::*>;
+using ReasonText = std::pair<EntryMarkReason, const char16_t * EntryMarkTexts::*>;
 
 constexpr ReasonText reasonTexts[] = {
-    {NoSuchDate, &model::LanguageTexts::noSuchDate},
-    {YearOutOfRange, &model::LanguageTexts::yearOutOfRange},
-    {EndAfterToday, &model::LanguageTexts::endAfterToday},
-    {LongerThan50Years, &model::LanguageTexts::longerThan50Years},
-    {CommaInCoefficient, &model::LanguageTexts::commaInCoefficient},
-    {CoefficientAboveFive, &model::LanguageTexts::coefficientAboveFive},
-    {NegativeCoefficient, &model::LanguageTexts::negativeCoefficient},
+    {NoSuchDate, &EntryMarkTexts::noSuchDate},
+    {YearOutOfRange, &EntryMarkTexts::yearOutOfRange},
+    {EndAfterToday, &EntryMarkTexts::endAfterToday},
+    {LongerThan50Years, &EntryMarkTexts::longerThan50Years},
+    {CommaInCoefficient, &EntryMarkTexts::commaInCoefficient},
+    {CoefficientAboveFive, &EntryMarkTexts::coefficientAboveFive},
+    {NegativeCoefficient, &EntryMarkTexts::negativeCoefficient},
 };
 
 } // namespace
@@ -130,12 +130,12 @@ RowEntryMarks entryMarks(const model::PeriodRow& row, const DateFields& today) {
 Text entryMarkText(const EntryMark& mark, model::UiLanguage language) {
     for (const auto& [reason, text] : reasonTexts)
         if (reason == mark.reason)
-            return withDetail(model::languageTexts(language).*text, mark.detail);
+            return withDetail(entryMarkTexts(language).*text, mark.detail);
     return {};
 }
 
 Text checkRowText(int row, model::UiLanguage language) {
-    return withDetail(model::languageTexts(language).checkRow, model::decimalText(Number(row + 1)));
+    return withDetail(entryMarkTexts(language).checkRow, model::decimalText(Number(row + 1)));
 }
 
 } // namespace calc

@@ -5,22 +5,6 @@
 
 namespace model {
 
-// The printed report's headings and labels. Their blanks belong to them: the
-// labels are followed directly by the total.
-struct ReportTexts {
-    TextView startHeading;
-    TextView endHeading;
-    TextView coefficientHeading;
-    TextView resultHeading;
-    TextView noteHeading;
-    TextView resultSubheading; // names the calendar and preferential columns
-    TextView totalsCaption;
-    TextView calendarTotalLabel;
-    TextView preferentialTotalLabel;
-    TextView intervalHeading;
-    TextView intervalTotalCaption;
-};
-
 // The program's own texts in one interface language, for every layer that
 // shows or writes them. The Ukrainian texts keep the Latin i (written \u0069
 // to make it visible) where the program has always written it.
@@ -96,16 +80,6 @@ struct LanguageTexts {
     const char16_t* overlapWarning;
     const char16_t* undo;
     const char16_t* redo;
-    // Why a date or a coefficient looks mistyped, and the panel line that
-    // names the first row with such a mark.
-    const char16_t* noSuchDate;     // %1: the day and month as typed, "31.04"
-    const char16_t* yearOutOfRange; // %1: the last plausible year
-    const char16_t* endAfterToday;
-    const char16_t* longerThan50Years;
-    const char16_t* commaInCoefficient; // %1: the value the calculation reads
-    const char16_t* coefficientAboveFive;
-    const char16_t* negativeCoefficient;
-    const char16_t* checkRow; // %1: the row's number as the clerk counts rows
     // The clipboard and the recent files.
     const char16_t* copyTable;
     const char16_t* pastePeriods; // also the title of the paste's boxes
@@ -135,7 +109,6 @@ struct LanguageTexts {
     // other file and print messages are Russian in both.
     const char16_t* cannotSaveForeignLink;
     const char16_t* cannotPrintServerSilent;
-    ReportTexts report;
 };
 
 inline constexpr LanguageTexts russianTexts{
@@ -206,14 +179,6 @@ inline constexpr LanguageTexts russianTexts{
     .overlapWarning = u"Есть пересекающиеся периоды",
     .undo = u"Отменить",
     .redo = u"Повторить",
-    .noSuchDate = u"Такой даты нет в календаре: %1",
-    .yearOutOfRange = u"Год вне 1900–%1",
-    .endAfterToday = u"Дата окончания позже сегодняшней",
-    .longerThan50Years = u"Период длиннее 50 лет",
-    .commaInCoefficient = u"Запятая: коэффициент читается как %1",
-    .coefficientAboveFive = u"Коэффициент больше 5",
-    .negativeCoefficient = u"Коэффициент меньше нуля",
-    .checkRow = u"Проверьте строку %1",
     .copyTable = u"Копировать таблицу",
     .pastePeriods = u"Вставить периоды",
     .recentFiles = u"Последние файлы",
@@ -237,20 +202,6 @@ inline constexpr LanguageTexts russianTexts{
     .noButton = u"Нет",
     .cannotSaveForeignLink = u"Сохранение не возможно: ссылка принадлежит другому пользователю",
     .cannotPrintServerSilent = u"Печать не возможна: служба печати не отвечает",
-    .report =
-        {
-            .startHeading = u"Начало периода",
-            .endHeading = u"Конец периода",
-            .coefficientHeading = u"Коэфф.",
-            .resultHeading = u"Итог (лет, месяцев, дней)",
-            .noteHeading = u"Примечание:",
-            .resultSubheading = u"Календарная     Льготная",
-            .totalsCaption = u"Итого выслуга лет",
-            .calendarTotalLabel = u"Календарная -   ",
-            .preferentialTotalLabel = u"Льготная        -   ",
-            .intervalHeading = u"Интервал",
-            .intervalTotalCaption = u"Итого выслуга",
-        },
 };
 
 // The captions use the Latin i, I and C (U+0069, U+0049, U+0043) where they
@@ -325,14 +276,6 @@ inline constexpr LanguageTexts ukrainianTexts{
     .overlapWarning = u"Є періоди, що перетинаються",
     .undo = u"Скасувати",
     .redo = u"Повторити",
-    .noSuchDate = u"Такої дати немає в календарі: %1",
-    .yearOutOfRange = u"Рік поза 1900–%1",
-    .endAfterToday = u"Дата закінчення пізніше сьогоднішньої",
-    .longerThan50Years = u"Період довший за 50 років",
-    .commaInCoefficient = u"Кома: коефіцієнт читається як %1",
-    .coefficientAboveFive = u"Коефіцієнт більше 5",
-    .negativeCoefficient = u"Коефіцієнт менше нуля",
-    .checkRow = u"Перевірте рядок %1",
     .copyTable = u"Копіювати таблицю",
     .pastePeriods = u"Вставити періоди",
     .recentFiles = u"Останні файли",
@@ -357,23 +300,6 @@ inline constexpr LanguageTexts ukrainianTexts{
     .noButton = u"Ні",
     .cannotSaveForeignLink = u"Збереження неможливе: посилання належить іншому користувачеві",
     .cannotPrintServerSilent = u"Друк неможливий: служба друку не відповідає",
-    // The report keeps the Latin i throughout; only "днів" has the Cyrillic
-    // \u0456, and "складає" ends in the Cyrillic \u0454. The interval heading is
-    // the Russian word.
-    .report =
-        {
-            .startHeading = u"Початок пер\u0069оду",
-            .endHeading = u"К\u0069нець пер\u0069оду",
-            .coefficientHeading = u"Коеф\u0069ц.",
-            .resultHeading = u"Всього (рок\u0069в, м\u0069сяц\u0069в, дн\u0456в)",
-            .noteHeading = u"Прим\u0069тка:",
-            .resultSubheading = u"Календарна      П\u0069льгова",
-            .totalsCaption = u"Вислуга рок\u0069в склада\u0454",
-            .calendarTotalLabel = u"Календарна -   ",
-            .preferentialTotalLabel = u"П\u0069льгова        -   ",
-            .intervalHeading = u"Интервал",
-            .intervalTotalCaption = u"Вислуга рок\u0069в склада\u0454",
-        },
 };
 
 // The texts shown as they are in either interface language: the file, print

@@ -12,8 +12,7 @@ constexpr Rule listRule{.column = 1, .length = 86};
 
 } // namespace
 
-std::vector<PrintStep> intervalLayout(const model::Worksheet& sheet,
-                                      const model::ReportTexts& texts) {
+std::vector<PrintStep> intervalLayout(const model::Worksheet& sheet, const ReportTexts& texts) {
     std::vector<PrintStep> steps = reportHeading(sheet.employeeName(), listColumn);
     steps.insert(steps.end(), {
                                   PrintTexts{{{listColumn, model::Text(texts.intervalHeading)}}},

@@ -21,7 +21,7 @@ constexpr int resultSubheadingColumn = 60;
 constexpr int totalsCaptionColumn = 15;
 constexpr int totalLabelColumn = 40;
 
-PrintTexts headings(const model::ReportTexts& texts) {
+PrintTexts headings(const ReportTexts& texts) {
     return {{
         {5, model::Text(texts.startHeading)},
         {26, model::Text(texts.endHeading)},
@@ -65,8 +65,7 @@ std::vector<PrintStep> printWrappedRow(const model::PeriodRow& row) {
     return steps;
 }
 
-std::vector<PrintStep> periodLayout(const model::Worksheet& sheet,
-                                    const model::ReportTexts& texts) {
+std::vector<PrintStep> periodLayout(const model::Worksheet& sheet, const ReportTexts& texts) {
     std::vector<PrintStep> steps = reportHeading(sheet.employeeName(), nameColumn);
     steps.insert(steps.end(),
                  {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ReportSteps.h"
-#include "model/LanguageTexts.h"
+#include "ReportTexts.h"
 #include "model/Worksheet.h"
 
 namespace print {
 
 // The landscape table: name, headings between rules, one line per row that
 // has both dates, the totals.
-std::vector<PrintStep> periodLayout(const model::Worksheet& sheet, const model::ReportTexts& texts);
+std::vector<PrintStep> periodLayout(const model::Worksheet& sheet, const ReportTexts& texts);
 
 // Whether the table has a line for the row: it has both dates.
 bool printsPeriod(const model::PeriodRow& row);

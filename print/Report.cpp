@@ -7,7 +7,7 @@ namespace print {
 
 Report buildReport(const model::Worksheet& sheet, model::InputMode mode,
                    model::UiLanguage language) {
-    const model::ReportTexts& texts = model::languageTexts(language).report;
+    const ReportTexts& texts = reportTexts(language);
     if (mode == model::InputMode::Interval)
         return {Orientation::Portrait, intervalLayout(sheet, texts)};
     return {Orientation::Landscape, periodLayout(sheet, texts)};

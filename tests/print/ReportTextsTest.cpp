@@ -1,4 +1,5 @@
-#include "model/LanguageTexts.h"
+#include "print/ReportTexts.h"
+
 #include "support/Utf8.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace {
 
 // Latin i and Cyrillic і look alike; count them where each belongs.
 TEST(ReportTexts, UkrainianTextsUseTheLatinIExceptInDniv) {
-    const model::ReportTexts& t = model::ukrainianTexts.report;
+    const print::ReportTexts& t = print::ukrainianReportTexts;
     struct Case {
         model::TextView text;
         long latinI;
