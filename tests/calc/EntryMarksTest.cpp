@@ -1,5 +1,7 @@
 #include "calc/EntryMarks.h"
 
+#include "calc/EntryMarkTexts.h"
+#include "support/TextTables.h"
 #include "support/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,12 @@ TEST(EntryMarksTest, EveryMarkSpeaksInTheClerksWords) {
     }
     EXPECT_EQ(utf8(calc::checkRowText(2, model::UiLanguage::Russian)), "Проверьте строку 3");
     EXPECT_EQ(utf8(calc::checkRowText(29, model::UiLanguage::Ukrainian)), "Перевірте рядок 30");
+}
+
+TEST(EntryMarksTest, NoTextOfEitherLanguageIsEmptyOrMissing) {
+    using Empty = std::vector<std::size_t>;
+    EXPECT_EQ(emptyTexts<const char16_t*>(calc::russianEntryMarkTexts), Empty{});
+    EXPECT_EQ(emptyTexts<const char16_t*>(calc::ukrainianEntryMarkTexts), Empty{});
 }
 
 } // namespace

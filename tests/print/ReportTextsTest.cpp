@@ -1,11 +1,18 @@
 #include "print/ReportTexts.h"
 
+#include "support/TextTables.h"
 #include "support/Utf8.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(ReportTexts, NoTextOfEitherLanguageIsEmptyOrMissing) {
+    using Empty = std::vector<std::size_t>;
+    EXPECT_EQ(emptyTexts<model::TextView>(print::russianReportTexts), Empty{});
+    EXPECT_EQ(emptyTexts<model::TextView>(print::ukrainianReportTexts), Empty{});
+}
 
 // Latin i and Cyrillic і look alike; count them where each belongs.
 TEST(ReportTexts, UkrainianTextsUseTheLatinIExceptInDniv) {
