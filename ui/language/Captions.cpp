@@ -8,7 +8,6 @@ namespace {
 
 // clang-format off
 constexpr Caption captions[] = {
-    {WindowTitle{}, &model::LanguageTexts::title},
     {MenuItem::MyFile, &model::LanguageTexts::myFile},
     {MenuItem::NewSchet, &model::LanguageTexts::newSchet},
     {MenuItem::SaveFile, &model::LanguageTexts::saveFile},
@@ -60,7 +59,6 @@ constexpr Caption captions[] = {
 };
 
 constexpr TypeCaption typeCaptions[] = {
-    {std::nullopt, model::fixedTexts.civilTitle, model::russianTexts.title},
     {Panel::TotalsHeading, model::fixedTexts.civilLabel6, model::russianTexts.label6},
     {Panel::CalendarHeading, model::fixedTexts.civilLabel9_0, model::russianTexts.label9_0},
     {Panel::PreferentialHeading, model::fixedTexts.civilLabel9_1, model::russianTexts.label9_1},

@@ -3,14 +3,14 @@
 #include "model/LanguageTexts.h"
 #include "ui/window/Composition.h"
 
-#include <optional>
 #include <span>
 #include <variant>
 
 namespace ui {
 
-// Where a caption of the language table goes.
-struct WindowTitle {};
+// Where a caption of the language table goes. The window's own caption is
+// not among them: worksheet::windowCaption gives it.
+
 // A total field; written through the worksheet.
 struct TotalText {
     model::Field total;
@@ -21,21 +21,23 @@ struct RowMarkers {};
 struct RowTooltips {
     model::Field column;
 };
-using CaptionTarget =
-    std::variant<WindowTitle, MenuItem, Panel, TotalText, RowMarkers, RowTooltips>;
+using CaptionTarget = std::variant<MenuItem, Panel, TotalText, RowMarkers, RowTooltips>;
 
 struct Caption {
     CaptionTarget target;
     const char16_t* model::LanguageTexts::*text; // the caption in each language's table
 };
 
-// Every caption that a language sets, in the order it sets them.
+// Every caption that a language sets after the window's, in the order it
+// sets them.
 std::span<const Caption> captionTable();
 
 // The captions that name the enterprise type, Russian in either interface
-// language; the language's own set replaces them when it is applied.
+// language; the language's own set replaces them when it is applied. The
+// window's caption changes with them: a civil institution's own, else the
+// Russian window caption.
 struct TypeCaption {
-    std::optional<Panel> control; // none: the window caption
+    Panel control;
     const char16_t* civil;
     const char16_t* force;
 };

@@ -10,6 +10,7 @@
 #include "ui/window/NoteMarker.h"
 #include "ui/window/OptionMarks.h"
 #include "ui/window/SpokenText.h"
+#include "worksheet/WindowCaption.h"
 
 #include <QAction>
 #include <variant>
@@ -43,7 +44,6 @@ void setText(const LanguageTargets& targets, const Caption& caption, UiLanguage 
     const FormControls& controls = targets.controls;
     std::visit(
         Overloaded{
-            [&](WindowTitle) { controls.window().setWindowTitle(text); },
             [&](MenuItem item) { controls.menuItem(item)->setText(text); },
             [&](Panel control) { setControlText(controls.panel(control), text); },
             [&](TotalText total) { targets.sheet.setText(total.total, text.toStdU16String()); },
@@ -100,14 +100,12 @@ QString columnTip(Field column, UiLanguage language) {
 }
 
 void applyLanguage(const LanguageTargets& targets, UiLanguage language) {
-    for (const Caption& caption : captionTable())
-        if (std::holds_alternative<WindowTitle>(caption.target))
-            setText(targets, caption, language);
+    targets.controls.window().setWindowTitle(
+        QString::fromStdU16String(worksheet::windowCaption(language)));
     targets.optionMarks.markLanguage(language);
     useQtTranslation(language);
     for (const Caption& caption : captionTable())
-        if (!std::holds_alternative<WindowTitle>(caption.target))
-            setText(targets, caption, language);
+        setText(targets, caption, language);
     setSpokenTexts(targets.controls, language);
     targets.languageApplied();
     targets.optionMarks.storeLanguage(language);

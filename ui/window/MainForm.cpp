@@ -172,14 +172,13 @@ model::Options MainForm::options() const {
 }
 
 void MainForm::showEnterpriseTypeTexts(model::EnterpriseType type) {
-    for (const TypeCaption& caption : enterpriseTypeCaptions()) {
-        const QString text = QString::fromUtf16(
-            type == model::EnterpriseType::Civil ? caption.civil : caption.force);
-        if (caption.control)
-            setControlText(controls_.panel(*caption.control), text);
-        else
-            setWindowTitle(text);
-    }
+    const bool civil = type == model::EnterpriseType::Civil;
+    setWindowTitle(
+        civil ? QString::fromUtf16(model::fixedTexts.civilTitle)
+              : QString::fromStdU16String(worksheet::windowCaption(model::UiLanguage::Russian)));
+    for (const TypeCaption& caption : enterpriseTypeCaptions())
+        setControlText(controls_.panel(caption.control),
+                       QString::fromUtf16(civil ? caption.civil : caption.force));
 }
 
 void MainForm::setFocus(Field field, int row) {
