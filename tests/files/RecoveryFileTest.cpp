@@ -1,4 +1,5 @@
 #include "FileFixture.h"
+#include "RecoverySample.h"
 #include "files/RecoveryFiles.h"
 #include "files/RecoveryFormat.h"
 
@@ -10,46 +11,6 @@ using files::RecoveryContent;
 using files::RecoveryFile;
 
 namespace {
-
-// A worksheet with what the window can hold: Cyrillic, line breaks in a note,
-// a typed interval, the file in force.
-RecoveryContent sample() {
-    RecoveryContent content;
-    content.employeeName = u"Сидоров Петр\r\nИванович";
-    content.inputMode = model::InputMode::Interval;
-    content.filePath = QStringLiteral("/home/clerk/Расчеты/sidorov.pzm");
-    content.writtenAt = 1797600000123;
-    content.rows[0] = {u"01.09.1990", u"17.03.2004", u"1.5", u"Завод\r\nинженер", u"05-00-00"};
-    content.rows[29] = {u"01.01.2020", u"", u"", u"\"; ~~ ;-*-*", u""};
-    return content;
-}
-
-TEST(RecoveryFormat, EveryTextComesBackAsItWas) {
-    EXPECT_EQ(files::decodeRecoveryFile(files::encodeRecoveryFile(sample())), sample());
-    EXPECT_EQ(files::decodeRecoveryFile(files::encodeRecoveryFile(RecoveryContent{})),
-              RecoveryContent{});
-}
-
-TEST(RecoveryFormat, IsNeverAWorksheetFile) {
-    EXPECT_TRUE(files::encodeRecoveryFile(sample()).starts_with("servicelength recovery 1\n"));
-}
-
-// Any byte changed, any cut and anything added is found: the copy is never
-// half trusted.
-TEST(RecoveryFormat, AnyDamageIsFound) {
-    const std::string whole = files::encodeRecoveryFile(sample());
-    for (std::size_t at = 0; at < whole.size(); ++at) {
-        std::string damaged = whole;
-        damaged[at] = static_cast<char>(damaged[at] ^ 0x04);
-        EXPECT_EQ(files::decodeRecoveryFile(damaged), std::nullopt) << "byte " << at;
-        EXPECT_EQ(files::decodeRecoveryFile(std::string_view(whole).substr(0, at)), std::nullopt)
-            << "cut at " << at;
-    }
-    EXPECT_EQ(files::decodeRecoveryFile(whole + "\n"), std::nullopt);
-    std::string otherVersion = whole;
-    otherVersion.replace(0, 25, "servicelength recovery 2\n");
-    EXPECT_EQ(files::decodeRecoveryFile(otherVersion), std::nullopt);
-}
 
 class RecoveryFiles : public FileFixture {
 protected:
@@ -94,19 +55,19 @@ TEST_F(RecoveryFiles, TheFolderFollowsXdgStateHomeAndIsTheUsersAlone) {
 TEST_F(RecoveryFiles, ARunningProgramsCopyIsNeverClaimed) {
     std::optional<RecoveryFile> own = RecoveryFile::createOwn(folder());
     ASSERT_TRUE(own);
-    put(own->path(), files::encodeRecoveryFile(sample()));
+    put(own->path(), files::encodeRecoveryFile(recoverySample()));
     EXPECT_FALSE(RecoveryFile::claimOrphan(folder()));
 }
 
 TEST_F(RecoveryFiles, AKilledProgramsCopyIsClaimedOnceAndReadWhole) {
-    leaveKilledProgramsCopy(sample());
+    leaveKilledProgramsCopy(recoverySample());
     const QString copy = folder() + u'/' + entries().filter(QStringLiteral(".recovery")).first();
     put(copy.left(copy.indexOf(u'.')) + QStringLiteral(".recovery.Ab12Cd"), "cut short");
     std::optional<RecoveryFile> left = RecoveryFile::claimOrphan(folder());
     ASSERT_TRUE(left);
     // The temporary file of a write the kill cut short goes with the claim.
     EXPECT_EQ(entries().filter(QStringLiteral(".Ab12Cd")), QStringList{});
-    EXPECT_EQ(std::get<RecoveryContent>(left->read()), sample());
+    EXPECT_EQ(std::get<RecoveryContent>(left->read()), recoverySample());
     // While it is claimed, a second start passes it over.
     EXPECT_FALSE(RecoveryFile::claimOrphan(folder()));
     left.reset();
@@ -128,7 +89,7 @@ TEST_F(RecoveryFiles, OnlyTheLastCopySetAsideIsKept) {
 }
 
 TEST_F(RecoveryFiles, ADamagedOrOversizedCopyReadsAsAProblem) {
-    leaveKilledProgramsCopy(sample());
+    leaveKilledProgramsCopy(recoverySample());
     std::optional<RecoveryFile> left = RecoveryFile::claimOrphan(folder());
     ASSERT_TRUE(left);
     put(left->path(), "servicelength recovery 1\nsha256 0\n");
