@@ -10,10 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh --test
-# Every build here goes through a compiler cache in ~/.cache/ccache, with
-# paths taken relative to this clone, so that a fresh clone builds from it.
-export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-export CCACHE_BASEDIR=$(pwd) CCACHE_NOHASHDIR=1
+source scripts/compiler-cache.sh
 
 # What the system's scheduler reports, whatever CUPS server the caller chose.
 system_printers() {

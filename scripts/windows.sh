@@ -16,10 +16,7 @@ bench=false
 [[ ${1:-} == --bench ]] && bench=true
 
 bash scripts/install-deps.sh --windows
-# Every build here goes through a compiler cache in ~/.cache/ccache, with
-# paths taken relative to this clone, so that a fresh clone builds from it.
-export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+source scripts/compiler-cache.sh
 jobs=${WINDOWS_JOBS:-$(nproc)}
 export WINDOWS_JOBS=$jobs
 qt=$(bash scripts/windows/build-qt.sh | tail -1)
