@@ -1,7 +1,5 @@
 #include "WorksheetTable.h"
 
-#include "model/LanguageTexts.h"
-
 #include <array>
 #include <string>
 
@@ -104,22 +102,16 @@ model::Text htmlLine(const Line& line, model::TextView cell) {
 
 } // namespace
 
-WorksheetTable worksheetTable(const model::Worksheet& sheet, model::UiLanguage language) {
-    const model::LanguageTexts& texts = model::languageTexts(language);
-    const Line heading{model::fixedTexts.rowNumberHeading,
-                       texts.label1,
-                       texts.label2,
-                       texts.label3,
-                       texts.text5Tip,
-                       texts.text4Tip,
-                       texts.label5};
-    const Line totals{texts.tableTotal,
-                      {},
-                      {},
-                      {},
-                      words(sheet.calendarTotal()),
-                      words(sheet.preferentialTotal()),
-                      {}};
+WorksheetTable worksheetTable(const model::Worksheet& sheet, const TableHeadings& headings) {
+    const Line heading{model::Text(headings.rowNumber),
+                       model::Text(headings.startDate),
+                       model::Text(headings.endDate),
+                       model::Text(headings.coefficient),
+                       model::Text(headings.calendarResult),
+                       model::Text(headings.preferentialResult),
+                       model::Text(headings.note)};
+    const Line totals{model::Text(headings.total),      {}, {}, {}, words(sheet.calendarTotal()),
+                      words(sheet.preferentialTotal()), {}};
     const std::vector<Line> rows = rowLines(sheet);
 
     WorksheetTable table;

@@ -33,6 +33,26 @@ TEST_F(ClipboardWindowTest, CopyTablePutsPlainTextAndHtmlOnTheClipboard) {
     EXPECT_TRUE(data->html().contains("<td>00-06-00</td>"));
 }
 
+// The headings are the window's captions of the interface language.
+TEST_F(ClipboardWindowTest, CopiedHeadingsAndTotalsFollowTheLanguage) {
+    const auto copiedLines = [this] {
+        press("Ctrl+Shift+C");
+        return QGuiApplication::clipboard()->text().split(u'\n');
+    };
+    QStringList lines = copiedLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0].toStdString(),
+              "№\tНачало периода\tКонец периода\tКоэфф.\tКалендарный\tЛьготный\tПримечание");
+    EXPECT_TRUE(lines[1].startsWith(u"Итого\t")) << lines[1].toStdString();
+
+    form->controls().menuItem(ui::MenuItem::Ukraine)->trigger();
+    lines = copiedLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0].toStdString(),
+              "№\tПочаток перiоду\tКiнець перiоду\tКоеф.\tКалендарний\tПільговий\tПримiтка");
+    EXPECT_TRUE(lines[1].startsWith(u"Всього\t")) << lines[1].toStdString();
+}
+
 // Ctrl+V of a block into a date field pastes the periods from that row on;
 // one undo takes all of them back, and a date alone is pasted as ever.
 TEST_F(ClipboardWindowTest, ABlockPastedIntoADateFieldIsOneCommand) {

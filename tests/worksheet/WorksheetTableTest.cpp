@@ -11,6 +11,18 @@ using worksheet::worksheetTable;
 
 namespace {
 
+// Headings unlike any caption, so that a heading taken from elsewhere shows.
+constexpr worksheet::TableHeadings headings{
+    .rowNumber = u"N",
+    .startDate = u"from",
+    .endDate = u"to",
+    .coefficient = u"k",
+    .calendarResult = u"calendar",
+    .preferentialResult = u"preferential",
+    .note = u"note",
+    .total = u"total",
+};
+
 class WorksheetTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,46 +49,38 @@ protected:
 };
 
 TEST_F(WorksheetTableTest, PlainTextIsTabSeparatedWithHeadingAndTotals) {
-    EXPECT_EQ(utf8(worksheetTable(sheet, model::UiLanguage::Russian).plain),
-              "№\tНачало периода\tКонец периода\tКоэфф.\tКалендарный\tЛьготный\tПримечание\n"
+    EXPECT_EQ(utf8(worksheetTable(sheet, headings).plain),
+              "N\tfrom\tto\tk\tcalendar\tpreferential\tnote\n"
               "1\t01.09.2005\t31.08.2010\t1\t04-11-30\t04-11-30\t\n"
               "4\t01.09.2010\t15.06.2015\t1.5\t04-09-14\t07-01-36\tпервая вторая строка\n"
-              "Итого\t\t\t\t09 лет 08 месяцев 14 дней\t12 лет 01 месяцев 36 дней\t\n");
-}
-
-TEST_F(WorksheetTableTest, HeadingsAndTotalsFollowTheLanguage) {
-    const std::string plain = utf8(worksheetTable(sheet, model::UiLanguage::Ukrainian).plain);
-    EXPECT_EQ(plain.substr(0, plain.find('\n')),
-              "№\tПочаток перiоду\tКiнець перiоду\tКоеф.\tКалендарний\tПільговий\tПримiтка");
-    EXPECT_NE(plain.find("\nВсього\t"), std::string::npos);
+              "total\t\t\t\t09 лет 08 месяцев 14 дней\t12 лет 01 месяцев 36 дней\t\n");
 }
 
 // What the program copies, it takes back as the same periods.
 TEST_F(WorksheetTableTest, PlainTextPastesBackAsItsPeriods) {
     const worksheet::PastedLines back =
-        worksheet::readPastedPeriods(worksheetTable(sheet, model::UiLanguage::Russian).plain);
+        worksheet::readPastedPeriods(worksheetTable(sheet, headings).plain);
     ASSERT_EQ(back.periods.size(), 2u);
     EXPECT_EQ(back.periods[1], (worksheet::PastedPeriod{u"01.09.2010", u"15.06.2015", u"1.5"}));
     EXPECT_EQ(back.skipped, 2); // the heading and the totals
 }
 
 TEST_F(WorksheetTableTest, HtmlHoldsTheNameTheTableAndTheTotalsEscaped) {
-    const std::string html = utf8(worksheetTable(sheet, model::UiLanguage::Russian).html);
+    const std::string html = utf8(worksheetTable(sheet, headings).html);
     const std::size_t name = html.find("<p>Петров &lt;Пётр&gt; &amp; сын</p>");
     const std::size_t table = html.find("<table");
     ASSERT_NE(name, std::string::npos) << html;
     ASSERT_NE(table, std::string::npos);
     EXPECT_LT(name, table);
-    EXPECT_NE(html.find("<tr><th>№</th><th>Начало периода</th><th>Конец периода</th>"
-                        "<th>Коэфф.</th><th>Календарный</th><th>Льготный</th>"
-                        "<th>Примечание</th></tr>"),
+    EXPECT_NE(html.find("<tr><th>N</th><th>from</th><th>to</th><th>k</th><th>calendar</th>"
+                        "<th>preferential</th><th>note</th></tr>"),
               std::string::npos)
         << html;
     EXPECT_NE(html.find("<tr><td>4</td><td>01.09.2010</td><td>15.06.2015</td><td>1.5</td>"
                         "<td>04-09-14</td><td>07-01-36</td><td>первая вторая строка</td></tr>"),
               std::string::npos)
         << html;
-    const std::size_t totals = html.find("<td>Итого</td>");
+    const std::size_t totals = html.find("<td>total</td>");
     EXPECT_GT(totals, html.find("<td>4</td>"));
     EXPECT_NE(html.find("<td>09 лет 08 месяцев 14 дней</td><td>12 лет 01 месяцев 36 дней</td>"),
               std::string::npos);
@@ -85,7 +89,7 @@ TEST_F(WorksheetTableTest, HtmlHoldsTheNameTheTableAndTheTotalsEscaped) {
 
 TEST(WorksheetTableEmptyTest, AnEmptyWorksheetHasNoNameAndNoRows) {
     model::Worksheet sheet;
-    const worksheet::WorksheetTable table = worksheetTable(sheet, model::UiLanguage::Russian);
+    const worksheet::WorksheetTable table = worksheetTable(sheet, headings);
     EXPECT_EQ(std::count(table.plain.begin(), table.plain.end(), u'\n'), 2);
     EXPECT_EQ(utf8(table.html).find("<p>"), std::string::npos);
 }

@@ -111,6 +111,20 @@ void applyLanguage(const LanguageTargets& targets, UiLanguage language) {
     targets.optionMarks.storeLanguage(language);
 }
 
+worksheet::TableHeadings tableHeadings(UiLanguage language) {
+    const model::LanguageTexts& texts = model::languageTexts(language);
+    return {
+        .rowNumber = model::fixedTexts.rowNumberHeading,
+        .startDate = texts.label1,
+        .endDate = texts.label2,
+        .coefficient = texts.label3,
+        .calendarResult = texts.text5Tip,
+        .preferentialResult = texts.text4Tip,
+        .note = texts.label5,
+        .total = texts.tableTotal,
+    };
+}
+
 QString noteTitle(UiLanguage language, int row) {
     return rowName(languageText(language, &model::LanguageTexts::label5), language, row);
 }

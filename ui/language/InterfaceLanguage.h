@@ -2,6 +2,7 @@
 
 #include "model/Options.h"
 #include "model/Worksheet.h"
+#include "worksheet/WorksheetTable.h"
 
 #include <QString>
 #include <functional>
@@ -41,6 +42,10 @@ void restoreLanguage(const LanguageTargets& targets);
 // What a screen reader says of the row fields and note markers, and the date
 // button's tooltip and description, in the language.
 void setSpokenTexts(const FormControls& controls, model::UiLanguage language);
+
+// The copied table's headings: the row number's sign, the columns' captions
+// and the totals line's first word, in the language.
+worksheet::TableHeadings tableHeadings(model::UiLanguage language);
 
 // "Примечание, строка 3": the note editor's title for a row (counted from 0).
 QString noteTitle(model::UiLanguage language, int row);

@@ -213,7 +213,7 @@ void MenuCommands::offerLeftWork() {
 
 void MenuCommands::CopyTable_Click() {
     const worksheet::WorksheetTable table =
-        worksheet::worksheetTable(parts_.sheet, options().language);
+        worksheet::worksheetTable(parts_.sheet, tableHeadings(options().language));
     auto* data = new QMimeData;
     data->setText(QString::fromStdU16String(table.plain));
     data->setHtml(QString::fromStdU16String(table.html));
