@@ -1,7 +1,7 @@
 #include "Totals.h"
 
 #include "CarryOver.h"
-#include "model/LanguageTexts.h"
+#include "model/ProgramTexts.h"
 
 namespace calc {
 
@@ -30,7 +30,7 @@ model::YmdDuration KeptSum::run(const model::Worksheet& sheet) {
 }
 
 model::Text totalText(const model::YmdDuration& total, model::UiLanguage language) {
-    const model::LanguageTexts& words = model::languageTexts(language);
+    const model::ProgramTexts& words = model::programTexts(language);
     return model::paddedNumberText(total.years) + words.totalYears +
            model::paddedNumberText(total.months) + words.totalMonths +
            model::paddedNumberText(total.days) + words.totalDays;

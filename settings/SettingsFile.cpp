@@ -4,7 +4,7 @@
 #include "files/HardLink.h"
 #include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
-#include "model/LanguageTexts.h"
+#include "model/ProgramTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +20,7 @@ namespace {
 // Where QSettings keeps the user's file of the organisation named by the
 // Russian title.
 QString usersFile() {
-    return settingsFolder() + QChar(u'/') + QString::fromUtf16(model::russianTexts.title) +
+    return settingsFolder() + QChar(u'/') + QString::fromUtf16(model::russianProgramTexts.title) +
            QStringLiteral(".ini");
 }
 

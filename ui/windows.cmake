@@ -21,7 +21,7 @@ qt_add_resources(ui icons PREFIX /icons BASE ${icon_dir} FILES ${pngs})
 
 set(icon ${icon_dir}/servicelength.ico)
 # The window's caption in the composition's language, from the program's texts.
-file(STRINGS ${PROJECT_SOURCE_DIR}/model/LanguageTexts.h title_line REGEX "^ *\\.title = u\"" LIMIT_COUNT 1
+file(STRINGS ${PROJECT_SOURCE_DIR}/model/ProgramTexts.h title_line REGEX "^ *\\.title = u\"" LIMIT_COUNT 1
   ENCODING UTF-8)
 string(REGEX REPLACE ".*u\"([^\"]*)\".*" "\\1" windowsTitle "${title_line}")
 # The holders the Debian package's copyright file names.

@@ -1,11 +1,11 @@
 #include "WindowCaption.h"
 
-#include "model/LanguageTexts.h"
+#include "model/ProgramTexts.h"
 
 namespace worksheet {
 
 model::Text windowCaption(model::UiLanguage language, std::optional<model::TextView> path) {
-    model::Text caption(model::languageTexts(language).title);
+    model::Text caption(model::programTexts(language).title);
     if (path) {
         caption += u' ';
         caption += *path;

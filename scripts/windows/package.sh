@@ -8,7 +8,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd) qt=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 version=$(sed -n 's/^project(servicelength VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-title=$(sed -n 's/^ *\.title = u"\([^"]*\)".*/\1/p' "$root/model/LanguageTexts.h" | head -1)
+title=$(sed -n 's/^ *\.title = u"\([^"]*\)".*/\1/p' "$root/model/ProgramTexts.h" | head -1)
 # The same holders as the Debian package's copyright file names.
 copyright=$(sed -n 's/^Copyright: //p' "$root/desktop/copyright" | head -1)
 triplet=x86_64-w64-mingw32

@@ -50,29 +50,29 @@ struct AboutControl {
     Target target = Target::Nowhere;
     // Centred and wrapped in the size given; the other texts take the size of their text.
     bool fixedSize = false;
-    const char16_t* tooltip = model::fixedTexts.linkTooltip;
+    const char16_t* tooltip = fixedTexts.linkTooltip;
     // Grows from the centre of its place, for a text that sits on the window's axis.
     bool keepsCentre = false;
 };
 
 constexpr AboutControl controls[] = {
     {"lblProductName", Kind::Plain, 1200, 540, 4290, 345, u"", titleFont, Target::Nowhere, true},
-    {"Label1(0)", Kind::Plain, 840, 1200, 1800, 240, model::fixedTexts.authorCaption, textFont},
+    {"Label1(0)", Kind::Plain, 840, 1200, 1800, 240, fixedTexts.authorCaption, textFont},
     {"lblCompanyProduct", Kind::Plain, 2520, 1440, 3600, 240, build::authorName, textFont},
-    {"Label1(1)", Kind::Plain, 840, 1680, 3120, 240, model::fixedTexts.translatorCaption, textFont},
+    {"Label1(1)", Kind::Plain, 840, 1680, 3120, 240, fixedTexts.translatorCaption, textFont},
     {"Label1(2)", Kind::Plain, 2520, 1920, 3360, 240, build::translatorName, textFont},
     {"Image1", Kind::Picture, 720, 2280, 1740, 600, u"", textFont, Target::ProgramSite, true},
     {"Label5(0)", Kind::Link, 2640, 2280, 2175, 195, build::programSiteUrl, linkFont,
      Target::ProgramSite},
     {"Label5(1)", Kind::Link, 2640, 2640, 2295, 195, build::authorSiteUrl, linkFont,
      Target::AuthorSite},
-    {"Label4", Kind::Plain, 540, 3000, 6015, 1815, model::fixedTexts.description, descriptionFont,
+    {"Label4", Kind::Plain, 540, 3000, 6015, 1815, fixedTexts.description, descriptionFont,
      Target::Nowhere, true},
-    {"Label2", Kind::Plain, 1320, 5040, 4500, 270, model::fixedTexts.platformLine, platformFont},
+    {"Label2", Kind::Plain, 1320, 5040, 4500, 270, fixedTexts.platformLine, platformFont},
     {"Label3(0)", Kind::Plain, 1560, 5460, 2040, 240, build::placeDateLine, textFont},
     {"lblVersion", Kind::Plain, 3720, 5460, 840, 240, u"", textFont},
     {"label6", Kind::Link, 2880, 5880, 1260, 195, build::contactMail, linkFont, Target::Mail, false,
-     model::fixedTexts.mailTooltip, true},
+     fixedTexts.mailTooltip, true},
 };
 
 QUrl address(Target target) {
@@ -117,12 +117,12 @@ void restoreArrowPointer() {
 
 QString aboutTitle(EnterpriseType type, UiLanguage language) {
     return type == EnterpriseType::Civil
-               ? QString::fromUtf16(model::fixedTexts.civilTitle)
+               ? QString::fromUtf16(fixedTexts.civilTitle)
                : QString::fromStdU16String(worksheet::windowCaption(language));
 }
 
 QString versionLine() {
-    return fixedText(&model::FixedTexts::versionLine)
+    return fixedText(&FixedTexts::versionLine)
         .arg(build::versionMajor)
         .arg(build::versionMinor)
         .arg(build::versionPatch);

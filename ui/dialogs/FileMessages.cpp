@@ -8,8 +8,6 @@
 namespace ui {
 
 using files::FileProblem;
-using model::FixedTexts;
-using model::fixedTexts;
 
 namespace {
 
@@ -31,7 +29,7 @@ constexpr std::array<ReasonText<FileProblem>, 14> reasons{{
 }};
 
 constexpr std::array<LanguageMessage<FileProblem>, 1> inLanguage{{
-    {FileProblem::ForeignLink, &model::LanguageTexts::cannotSaveForeignLink},
+    {FileProblem::ForeignLink, &WindowTexts::cannotSaveForeignLink},
 }};
 
 } // namespace

@@ -43,7 +43,7 @@ HelpWindow::HelpWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     static const bool accessible = (QAccessible::installFactory(helpWindowAccessible), true);
     Q_UNUSED(accessible);
-    setWindowTitle(fixedText(&model::FixedTexts::helpTitle));
+    setWindowTitle(fixedText(&FixedTexts::helpTitle));
     setAccessibleName(windowTitle());
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
@@ -64,7 +64,7 @@ HelpWindow::HelpWindow()
     const int strip = twips.toPixels(clientHeight) - twips.toPixels(textHeight);
 
     text_->setObjectName("Text1");
-    text_->setAccessibleName(fixedText(&model::FixedTexts::helpTextName));
+    text_->setAccessibleName(fixedText(&FixedTexts::helpTextName));
     text_->setGeometry(0, 0, width(), height() - strip);
     text_->setReadOnly(true);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

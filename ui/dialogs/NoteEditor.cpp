@@ -1,8 +1,8 @@
 #include "NoteEditor.h"
 
-#include "model/LanguageTexts.h"
 #include "ui/language/InterfaceLanguage.h"
 #include "ui/language/LanguageText.h"
+#include "ui/language/WindowTexts.h"
 #include "ui/window/LineBreaks.h"
 #include "ui/window/SpokenText.h"
 #include "ui/window/TextBoxKeys.h"
@@ -35,16 +35,15 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
     text_->setObjectName("PRIMtext");
     text_->setGeometry(twips.rect(60, 60, 4575, 2595));
     text_->setPlainText(toEditorText(note));
-    text_->setAccessibleName(spokenText(languageText(language, &model::LanguageTexts::label5)));
+    text_->setAccessibleName(spokenText(languageText(language, &WindowTexts::label5)));
     letTabLeave(text_);
 
-    store_ = new QPushButton(fixedText(&model::FixedTexts::noteStoreButton), this);
+    store_ = new QPushButton(fixedText(&FixedTexts::noteStoreButton), this);
     store_->setObjectName("Command1");
     store_->setGeometry(twips.rect(240, 2760, 1755, 375));
     connect(store_, &QPushButton::clicked, this, &QDialog::accept);
 
-    cancel_ =
-        new QPushButton(languageText(language, &model::LanguageTexts::noteCancelButton), this);
+    cancel_ = new QPushButton(languageText(language, &WindowTexts::noteCancelButton), this);
     cancel_->setObjectName("Command2");
     cancel_->setGeometry(twips.rect(2640, 2760, 1875, 375));
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

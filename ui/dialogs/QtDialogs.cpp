@@ -1,8 +1,8 @@
 #include "QtDialogs.h"
 
 #include "NoteEditor.h"
-#include "model/LanguageTexts.h"
 #include "ui/language/LanguageText.h"
+#include "ui/language/WindowTexts.h"
 #include "ui/window/PasteMessage.h"
 #include "worksheet/WindowCaption.h"
 
@@ -46,21 +46,21 @@ QMessageBox::StandardButton askQuestion(QWidget* parent, const QString& title,
 QString continueLabel() {
     switch (QLocale().language()) {
     case QLocale::Russian:
-        return languageText(model::UiLanguage::Russian, &model::LanguageTexts::continueButton);
+        return languageText(model::UiLanguage::Russian, &WindowTexts::continueButton);
     case QLocale::Ukrainian:
-        return languageText(model::UiLanguage::Ukrainian, &model::LanguageTexts::continueButton);
+        return languageText(model::UiLanguage::Ukrainian, &WindowTexts::continueButton);
     default:
-        return fixedText(&model::FixedTexts::continueButton);
+        return fixedText(&FixedTexts::continueButton);
     }
 }
 
 } // namespace
 
 void QtDialogs::showPeriodError(QWidget* parent, int row) {
-    QMessageBox box(QMessageBox::NoIcon, fixedText(&model::FixedTexts::periodErrorTitle),
-                    fixedText(&model::FixedTexts::periodError),
-                    QMessageBox::Cancel | QMessageBox::Retry, parent);
-    box.setAccessibleDescription(fixedText(&model::FixedTexts::periodErrorRow).arg(row + 1));
+    QMessageBox box(QMessageBox::NoIcon, fixedText(&FixedTexts::periodErrorTitle),
+                    fixedText(&FixedTexts::periodError), QMessageBox::Cancel | QMessageBox::Retry,
+                    parent);
+    box.setAccessibleDescription(fixedText(&FixedTexts::periodErrorRow).arg(row + 1));
     box.addButton(continueLabel(), QMessageBox::AcceptRole);
     box.exec();
 }
@@ -68,12 +68,11 @@ void QtDialogs::showPeriodError(QWidget* parent, int row) {
 // The buttons carry the texts of the interface language, whatever language
 // Qt's own translation follows.
 Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLanguage language) {
-    using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
-    switch (askQuestion(parent, boxTitle(language), text(&LanguageTexts::saveChanges),
-                        {{QMessageBox::Save, text(&LanguageTexts::saveButton)},
-                         {QMessageBox::Discard, text(&LanguageTexts::discardButton)},
-                         {QMessageBox::Cancel, text(&LanguageTexts::cancelButton)}})) {
+    switch (askQuestion(parent, boxTitle(language), text(&WindowTexts::saveChanges),
+                        {{QMessageBox::Save, text(&WindowTexts::saveButton)},
+                         {QMessageBox::Discard, text(&WindowTexts::discardButton)},
+                         {QMessageBox::Cancel, text(&WindowTexts::cancelButton)}})) {
     case QMessageBox::Save:
         return UnsavedAnswer::Save;
     case QMessageBox::Discard:
@@ -88,10 +87,10 @@ Dialogs::UnsavedAnswer QtDialogs::askSaveChanges(QWidget* parent, model::UiLangu
 worksheet::PeriodPaste::Replace QtDialogs::askReplaceFilledRows(QWidget* parent,
                                                                 model::UiLanguage language) {
     using Replace = worksheet::PeriodPaste::Replace;
-    switch (QMessageBox::question(
-        parent, languageText(language, &model::LanguageTexts::pastePeriods),
-        languageText(language, &model::LanguageTexts::replaceFilledRows),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No)) {
+    switch (QMessageBox::question(parent, languageText(language, &WindowTexts::pastePeriods),
+                                  languageText(language, &WindowTexts::replaceFilledRows),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::No)) {
     case QMessageBox::Yes:
         return Replace::Yes;
     case QMessageBox::No:
@@ -103,21 +102,19 @@ worksheet::PeriodPaste::Replace QtDialogs::askReplaceFilledRows(QWidget* parent,
 
 void QtDialogs::showPasteCount(QWidget* parent, const worksheet::PeriodPaste::Count& count,
                                model::UiLanguage language) {
-    QMessageBox::information(parent, languageText(language, &model::LanguageTexts::pastePeriods),
+    QMessageBox::information(parent, languageText(language, &WindowTexts::pastePeriods),
                              pasteCountMessage(count, language));
 }
 
 Dialogs::RestoreAnswer QtDialogs::askRestore(QWidget* parent, model::UiLanguage language,
                                              const QString& question) {
-    using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
     QMessageBox box(QMessageBox::Question, boxTitle(language), question, QMessageBox::NoButton,
                     parent);
-    QPushButton* restore = box.addButton(text(&LanguageTexts::restoreButton), QMessageBox::YesRole);
+    QPushButton* restore = box.addButton(text(&WindowTexts::restoreButton), QMessageBox::YesRole);
     QPushButton* discard =
-        box.addButton(text(&LanguageTexts::dontRestoreButton), QMessageBox::NoRole);
-    QPushButton* cancel =
-        box.addButton(text(&LanguageTexts::cancelButton), QMessageBox::RejectRole);
+        box.addButton(text(&WindowTexts::dontRestoreButton), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(text(&WindowTexts::cancelButton), QMessageBox::RejectRole);
     box.setDefaultButton(restore);
     box.setEscapeButton(cancel);
     box.exec();
@@ -131,21 +128,20 @@ Dialogs::RestoreAnswer QtDialogs::askRestore(QWidget* parent, model::UiLanguage 
 void QtDialogs::showRecoveryBroken(QWidget* parent, model::UiLanguage language,
                                    const QString& keptAs) {
     QMessageBox::warning(parent, boxTitle(language),
-                         languageText(language, &model::LanguageTexts::recoveryBroken).arg(keptAs));
+                         languageText(language, &WindowTexts::recoveryBroken).arg(keptAs));
 }
 
 bool QtDialogs::askLeaveIntervals(QWidget* parent, model::UiLanguage language,
                                   LeavingIntervals leaving) {
-    using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
     const bool closing = leaving == LeavingIntervals::Close;
-    QMessageBox box(QMessageBox::Warning, boxTitle(language),
-                    text(closing ? &LanguageTexts::intervalsNotSavedClose
-                                 : &LanguageTexts::intervalsNotSavedNew),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    QMessageBox box(
+        QMessageBox::Warning, boxTitle(language),
+        text(closing ? &WindowTexts::intervalsNotSavedClose : &WindowTexts::intervalsNotSavedNew),
+        QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.button(QMessageBox::Ok)
-        ->setText(text(closing ? &LanguageTexts::closeButton : &LanguageTexts::startNewButton));
-    box.button(QMessageBox::Cancel)->setText(text(&LanguageTexts::cancelButton));
+        ->setText(text(closing ? &WindowTexts::closeButton : &WindowTexts::startNewButton));
+    box.button(QMessageBox::Cancel)->setText(text(&WindowTexts::cancelButton));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
@@ -153,12 +149,11 @@ bool QtDialogs::askLeaveIntervals(QWidget* parent, model::UiLanguage language,
 
 Dialogs::PrintAnswer QtDialogs::askRecalculateBeforePrint(QWidget* parent,
                                                           model::UiLanguage language) {
-    using model::LanguageTexts;
     const auto text = [language](auto member) { return languageText(language, member); };
-    switch (askQuestion(parent, boxTitle(language), text(&LanguageTexts::recalculateBeforePrint),
-                        {{QMessageBox::Yes, text(&LanguageTexts::yesButton)},
-                         {QMessageBox::No, text(&LanguageTexts::noButton)},
-                         {QMessageBox::Cancel, text(&LanguageTexts::cancelButton)}})) {
+    switch (askQuestion(parent, boxTitle(language), text(&WindowTexts::recalculateBeforePrint),
+                        {{QMessageBox::Yes, text(&WindowTexts::yesButton)},
+                         {QMessageBox::No, text(&WindowTexts::noButton)},
+                         {QMessageBox::Cancel, text(&WindowTexts::cancelButton)}})) {
     case QMessageBox::Yes:
         return PrintAnswer::Recalculate;
     case QMessageBox::No:

@@ -14,8 +14,6 @@ namespace ui {
 
 namespace {
 
-using model::FixedTexts;
-
 const QString pzmFilter = fixedText(&FixedTexts::worksheetFilter);
 const QString filters = pzmFilter + QStringLiteral(";;") + fixedText(&FixedTexts::allFilesFilter);
 const QString saveTitle = fixedText(&FixedTexts::saveFileTitle);

@@ -1,8 +1,8 @@
 #include "ReportPreview.h"
 
-#include "model/LanguageTexts.h"
 #include "print/ReportPainter.h"
 #include "ui/language/LanguageText.h"
+#include "ui/language/WindowTexts.h"
 #include "ui/window/FitToScreen.h"
 
 #include <QDialogButtonBox>
@@ -27,7 +27,7 @@ ReportPreview::ReportPreview(QWidget* parent, const print::Report& report, const
                              const QPrinterInfo& printer, model::UiLanguage language)
     : QDialog(parent), printer_(printer, QPrinter::HighResolution),
       pages_(new QPrintPreviewWidget(&printer_, this)) {
-    const QString printTitle = languageText(language, &model::LanguageTexts::printTitle);
+    const QString printTitle = languageText(language, &WindowTexts::printTitle);
     printer_.setOutputFormat(formatFor(printer));
     setWindowTitle(printTitle);
     connect(pages_, &QPrintPreviewWidget::paintRequested, this,
@@ -36,7 +36,7 @@ ReportPreview::ReportPreview(QWidget* parent, const print::Report& report, const
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(printTitle, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(languageText(language, &model::LanguageTexts::cancelButton),
+    buttons->addButton(languageText(language, &WindowTexts::cancelButton),
                        QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

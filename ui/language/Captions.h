@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/LanguageTexts.h"
+#include "WindowTexts.h"
 #include "ui/window/Composition.h"
 
 #include <span>
@@ -25,7 +25,7 @@ using CaptionTarget = std::variant<MenuItem, Panel, TotalText, RowMarkers, RowTo
 
 struct Caption {
     CaptionTarget target;
-    const char16_t* model::LanguageTexts::*text; // the caption in each language's table
+    const char16_t* WindowTexts::*text; // the caption in each language's table
 };
 
 // Every caption that a language sets after the window's, in the order it

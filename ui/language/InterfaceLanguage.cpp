@@ -3,7 +3,7 @@
 #include "Captions.h"
 #include "LanguageText.h"
 #include "QtTranslation.h"
-#include "model/LanguageTexts.h"
+#include "WindowTexts.h"
 #include "ui/window/Composition.h"
 #include "ui/window/ControlText.h"
 #include "ui/window/FormControls.h"
@@ -25,15 +25,15 @@ namespace {
 // A screen reader names a row field by the caption of its column.
 struct SpokenColumn {
     Field column;
-    const char16_t* model::LanguageTexts::*caption;
+    const char16_t* WindowTexts::*caption;
 };
 
 constexpr SpokenColumn spokenColumns[] = {
-    {Field::StartDate, &model::LanguageTexts::label1},
-    {Field::EndDate, &model::LanguageTexts::label2},
-    {Field::Coefficient, &model::LanguageTexts::label3},
-    {Field::CalendarResult, &model::LanguageTexts::text5Tip},
-    {Field::PreferentialResult, &model::LanguageTexts::text4Tip},
+    {Field::StartDate, &WindowTexts::label1},
+    {Field::EndDate, &WindowTexts::label2},
+    {Field::Coefficient, &WindowTexts::label3},
+    {Field::CalendarResult, &WindowTexts::text5Tip},
+    {Field::PreferentialResult, &WindowTexts::text4Tip},
 };
 
 template <typename... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
@@ -61,7 +61,7 @@ void setText(const LanguageTargets& targets, const Caption& caption, UiLanguage 
 
 QString rowName(const QString& heading, UiLanguage language, int row) {
     return QStringLiteral("%1, %2 %3")
-        .arg(heading, languageText(language, &model::LanguageTexts::rowWord))
+        .arg(heading, languageText(language, &WindowTexts::rowWord))
         .arg(row + 1);
 }
 
@@ -83,15 +83,15 @@ void setSpokenTexts(const FormControls& controls, UiLanguage language) {
         marker->setAccessibleName(noteMarkerName(language, row, marker->showsNote()));
     }
     controls.panel(Panel::Name)
-        ->setAccessibleName(spokenText(languageText(language, &model::LanguageTexts::label7)));
+        ->setAccessibleName(spokenText(languageText(language, &WindowTexts::label7)));
     controls.panel(Panel::CalendarTotal)
-        ->setAccessibleName(languageText(language, &model::LanguageTexts::calendarTotalName));
+        ->setAccessibleName(languageText(language, &WindowTexts::calendarTotalName));
     controls.panel(Panel::PreferentialTotal)
-        ->setAccessibleName(languageText(language, &model::LanguageTexts::preferentialTotalName));
+        ->setAccessibleName(languageText(language, &WindowTexts::preferentialTotalName));
     QWidget* dateButton = controls.panel(Panel::DateButton);
-    dateButton->setToolTip(languageText(language, &model::LanguageTexts::dateButtonTip));
+    dateButton->setToolTip(languageText(language, &WindowTexts::dateButtonTip));
     dateButton->setAccessibleDescription(
-        languageText(language, &model::LanguageTexts::dateButtonDescription));
+        languageText(language, &WindowTexts::dateButtonDescription));
 }
 
 QString columnTip(Field column, UiLanguage language) {
@@ -112,9 +112,9 @@ void applyLanguage(const LanguageTargets& targets, UiLanguage language) {
 }
 
 worksheet::TableHeadings tableHeadings(UiLanguage language) {
-    const model::LanguageTexts& texts = model::languageTexts(language);
+    const WindowTexts& texts = windowTexts(language);
     return {
-        .rowNumber = model::fixedTexts.rowNumberHeading,
+        .rowNumber = fixedTexts.rowNumberHeading,
         .startDate = texts.label1,
         .endDate = texts.label2,
         .coefficient = texts.label3,
@@ -126,14 +126,13 @@ worksheet::TableHeadings tableHeadings(UiLanguage language) {
 }
 
 QString noteTitle(UiLanguage language, int row) {
-    return rowName(languageText(language, &model::LanguageTexts::label5), language, row);
+    return rowName(languageText(language, &WindowTexts::label5), language, row);
 }
 
 QString noteMarkerName(UiLanguage language, int row, bool hasNote) {
-    return spokenRowName(languageText(language, &model::LanguageTexts::label5), language, row) +
+    return spokenRowName(languageText(language, &WindowTexts::label5), language, row) +
            QStringLiteral(", ") +
-           languageText(language, hasNote ? &model::LanguageTexts::noteHasText
-                                          : &model::LanguageTexts::noteIsEmpty);
+           languageText(language, hasNote ? &WindowTexts::noteHasText : &WindowTexts::noteIsEmpty);
 }
 
 void Russian_Click(const LanguageTargets& targets) {

@@ -27,7 +27,7 @@ QString reasonText(const std::array<ReasonText<Problem>, N>& table, Problem why)
 // One line of a table of messages told whole in the interface language.
 template <class Problem> struct LanguageMessage {
     Problem problem;
-    const char16_t* model::LanguageTexts::*text;
+    const char16_t* WindowTexts::*text;
 };
 
 // The message of the problem in the interface language; nothing when the

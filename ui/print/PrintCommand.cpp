@@ -27,20 +27,19 @@ QString jobName(const model::Worksheet& sheet) {
 // periods the report lists and the totals it prints, in one line.
 QString reportSummary(const model::Worksheet& sheet, model::InputMode mode,
                       model::UiLanguage language) {
-    using model::LanguageTexts;
     QStringList parts;
     const QString name = jobName(sheet).simplified();
     if (!name.isEmpty())
         parts << name;
-    parts << languageText(language, &LanguageTexts::reportPeriodCount)
+    parts << languageText(language, &WindowTexts::reportPeriodCount)
                  .arg(print::printedRowCount(sheet, mode));
-    const auto total = [&](const char16_t* LanguageTexts::*caption, model::Field field) {
+    const auto total = [&](const char16_t* WindowTexts::*caption, model::Field field) {
         parts << languageText(language, caption) + QLatin1Char(' ') +
                      QString::fromStdU16String(sheet.text(field, 0)).simplified();
     };
     if (mode == model::InputMode::Period)
-        total(&LanguageTexts::calendarTotalName, model::Field::CalendarTotal);
-    total(&LanguageTexts::preferentialTotalName, model::Field::PreferentialTotal);
+        total(&WindowTexts::calendarTotalName, model::Field::CalendarTotal);
+    total(&WindowTexts::preferentialTotalName, model::Field::PreferentialTotal);
     return spokenText(parts.join(QStringLiteral(", ")));
 }
 

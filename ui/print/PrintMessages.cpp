@@ -6,8 +6,6 @@
 
 namespace ui {
 
-using model::fixedTexts;
-
 namespace {
 
 constexpr std::array<ReasonText<PrintProblem>, 5> reasons{{
@@ -19,7 +17,7 @@ constexpr std::array<ReasonText<PrintProblem>, 5> reasons{{
 }};
 
 constexpr std::array<LanguageMessage<PrintProblem>, 1> inLanguage{{
-    {PrintProblem::ServerUnreachable, &model::LanguageTexts::cannotPrintServerSilent},
+    {PrintProblem::ServerUnreachable, &WindowTexts::cannotPrintServerSilent},
 }};
 
 } // namespace
@@ -27,11 +25,11 @@ constexpr std::array<LanguageMessage<PrintProblem>, 1> inLanguage{{
 QString cannotPrintMessage(PrintProblem why, model::UiLanguage language) {
     if (std::optional<QString> message = languageMessage(inLanguage, why, language))
         return *message;
-    return fixedText(&model::FixedTexts::cannotPrint) + reasonText(reasons, why);
+    return fixedText(&FixedTexts::cannotPrint) + reasonText(reasons, why);
 }
 
 QString cannotPrintMessage(files::FileProblem why) {
-    return fixedText(&model::FixedTexts::cannotPrint) + fileProblemText(why);
+    return fixedText(&FixedTexts::cannotPrint) + fileProblemText(why);
 }
 
 } // namespace ui

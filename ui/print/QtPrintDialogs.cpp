@@ -1,8 +1,8 @@
-#include "model/LanguageTexts.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/dialogs/ReportPreview.h"
 #include "ui/language/ChosenLocaleFiles.h"
 #include "ui/language/LanguageText.h"
+#include "ui/language/WindowTexts.h"
 #include "ui/window/FitToScreen.h"
 
 #include <QDir>
@@ -12,8 +12,6 @@
 namespace ui {
 
 namespace {
-
-using model::FixedTexts;
 
 const QString printTitle = fixedText(&FixedTexts::printTitle);
 const QString noPrinterTitle = fixedText(&FixedTexts::noPrinterTitle);
@@ -40,9 +38,9 @@ std::optional<QString> QtDialogs::choosePdfPath(QWidget* parent, const QString& 
 }
 
 void QtDialogs::showPdfWritten(QWidget* parent, const QString& path, model::UiLanguage language) {
-    QMessageBox::information(parent, languageText(language, &model::LanguageTexts::printTitle),
-                             languageText(language, &model::LanguageTexts::reportWrittenTo)
-                                 .arg(QDir::toNativeSeparators(path)));
+    QMessageBox::information(
+        parent, languageText(language, &WindowTexts::printTitle),
+        languageText(language, &WindowTexts::reportWrittenTo).arg(QDir::toNativeSeparators(path)));
 }
 
 void QtDialogs::showPrintFailure(QWidget* parent, const QString& message) {

@@ -1,7 +1,7 @@
 #include "ReportFileName.h"
 
-#include "model/LanguageTexts.h"
 #include "ui/language/LanguageText.h"
+#include "ui/language/WindowTexts.h"
 
 #include <string_view>
 
@@ -33,7 +33,7 @@ QString reportFileName(const model::Text& employeeName, model::UiLanguage langua
     while (name.endsWith(u'.') || name.endsWith(u' '))
         name.chop(1);
     if (name.isEmpty())
-        return languageText(language, &model::LanguageTexts::reportFileName);
+        return languageText(language, &WindowTexts::reportFileName);
     return name + QStringLiteral(".pdf");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Fonts.h"
-#include "model/LanguageTexts.h"
 #include "model/Worksheet.h"
+#include "ui/language/WindowTexts.h"
 
 #include <QString>
 #include <optional>
@@ -30,7 +30,7 @@ struct RowColumn {
     int height;
     Qt::Alignment alignment;
     bool readOnly;
-    const char16_t* model::LanguageTexts::*tooltip; // nullptr: none
+    const char16_t* WindowTexts::*tooltip; // nullptr: none
 };
 
 // Left to right on screen; the calendar result stands left of the preferential one.

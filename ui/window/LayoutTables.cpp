@@ -1,6 +1,6 @@
 #include "LayoutTables.h"
 
-#include "model/LanguageTexts.h"
+#include "ui/language/WindowTexts.h"
 
 namespace ui {
 
@@ -32,8 +32,8 @@ constexpr FontChange size8{std::nullopt, 8};
 
 // clang-format off
 constexpr ControlPlace standardControls[] = {
-    {Panel::StartHeading,        120,  std::nullopt, 1470, 195,  sansSerif8, model::russianTexts.label1},
-    {Panel::EndHeading,          1800, std::nullopt, 1350, 195,  sansSerif8, model::russianTexts.label2},
+    {Panel::StartHeading,        120,  std::nullopt, 1470, 195,  sansSerif8, russianWindowTexts.label1},
+    {Panel::EndHeading,          1800, std::nullopt, 1350, 195,  sansSerif8, russianWindowTexts.label2},
     {Panel::CoefficientHeading,  3270, std::nullopt, 690,  195,  sansSerif8, nullptr},
     {Panel::ResultsHeading,      4080, std::nullopt, 2340, 195,  sansSerif8, nullptr},
     {Panel::NameHeading,         7740, std::nullopt, 1800, 480,  size10,     nullptr},
@@ -53,8 +53,8 @@ constexpr ControlPlace standardControls[] = {
 };
 
 constexpr ControlPlace compactControls[] = {
-    {Panel::StartHeading,        30,   std::nullopt, 1210, 150,  serif6,     model::fixedTexts.compactLabel1},
-    {Panel::EndHeading,          1200, std::nullopt, 1110, 150,  serif6,     model::fixedTexts.compactLabel2},
+    {Panel::StartHeading,        30,   std::nullopt, 1210, 150,  serif6,     fixedTexts.compactLabel1},
+    {Panel::EndHeading,          1200, std::nullopt, 1110, 150,  serif6,     fixedTexts.compactLabel2},
     {Panel::CoefficientHeading,  2250, std::nullopt, 800,  150,  serif6,     nullptr},
     {Panel::ResultsHeading,      3000, std::nullopt, 1960, 150,  serif6,     nullptr},
     {Panel::NameHeading,         5800, std::nullopt, 1440, 420,  size8,      nullptr},

@@ -9,11 +9,11 @@
 #include "ScreenLayouts.h"
 #include "ScreenPlacement.h"
 #include "model/DateText.h"
-#include "model/LanguageTexts.h"
 #include "ui/dialogs/FileMessages.h"
 #include "ui/language/Captions.h"
 #include "ui/language/InterfaceLanguage.h"
 #include "ui/language/LanguageText.h"
+#include "ui/language/WindowTexts.h"
 #include "worksheet/WindowCaption.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ MainForm::MainForm(Environment environment)
             }});
     sheet_.setText(Field::CalendarTotal,
                    fromEditorText(editorText(*controls_.textBox(Field::CalendarTotal))));
-    sheet_.setText(Field::PreferentialTotal, model::russianTexts.emptyTotal);
+    sheet_.setText(Field::PreferentialTotal, russianWindowTexts.emptyTotal);
     recovery_ = std::make_unique<RecoveryKeeper>(
         this, RecoveryKeeper::Window{[this] { return commands_->copyForRecovery(); },
                                      [this] { return unsavedChanges_->any(); },
@@ -174,7 +174,7 @@ model::Options MainForm::options() const {
 void MainForm::showEnterpriseTypeTexts(model::EnterpriseType type) {
     const bool civil = type == model::EnterpriseType::Civil;
     setWindowTitle(
-        civil ? QString::fromUtf16(model::fixedTexts.civilTitle)
+        civil ? QString::fromUtf16(fixedTexts.civilTitle)
               : QString::fromStdU16String(worksheet::windowCaption(model::UiLanguage::Russian)));
     for (const TypeCaption& caption : enterpriseTypeCaptions())
         setControlText(controls_.panel(caption.control),
@@ -372,9 +372,8 @@ void MainForm::showRecoveryProblem(std::optional<files::FileProblem> problem) {
         line->hide();
         return;
     }
-    const QString text =
-        languageText(options().language, &model::LanguageTexts::recoveryCannotWrite)
-            .arg(fileProblemText(*problem));
+    const QString text = languageText(options().language, &WindowTexts::recoveryCannotWrite)
+                             .arg(fileProblemText(*problem));
     line->setText(text);
     line->setAccessibleName(text);
     line->show();

@@ -5,12 +5,11 @@
 namespace ui {
 
 QString pasteCountMessage(const worksheet::PeriodPaste::Count& count, model::UiLanguage language) {
-    QString text = languageText(language, &model::LanguageTexts::pastedCount)
-                       .arg(count.pasted)
-                       .arg(count.skipped);
+    QString text =
+        languageText(language, &WindowTexts::pastedCount).arg(count.pasted).arg(count.skipped);
     if (count.didNotFit > 0)
         text += QChar(u'\n') +
-                languageText(language, &model::LanguageTexts::pastedDidNotFit).arg(count.didNotFit);
+                languageText(language, &WindowTexts::pastedDidNotFit).arg(count.didNotFit);
     return text;
 }
 

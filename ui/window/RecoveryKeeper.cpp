@@ -99,8 +99,8 @@ void RecoveryKeeper::offerLeftWork(Dialogs& dialogs, QWidget* parent, model::UiL
         const QString when = QDateTime::fromMSecsSinceEpoch(content->writtenAt)
                                  .toLocalTime()
                                  .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-        const QString question = languageText(language, &model::LanguageTexts::recoveryFound)
-                                     .arg(when, workName(*content));
+        const QString question =
+            languageText(language, &WindowTexts::recoveryFound).arg(when, workName(*content));
         switch (dialogs.askRestore(parent, language, question)) {
         case Dialogs::RestoreAnswer::Restore:
             window_.restore(*content);

@@ -4,9 +4,9 @@
 #include "MarkStyles.h"
 #include "RowLineEdit.h"
 #include "SpokenText.h"
-#include "model/LanguageTexts.h"
 #include "ui/language/InterfaceLanguage.h"
 #include "ui/language/LanguageText.h"
+#include "ui/language/WindowTexts.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -88,7 +88,7 @@ QString RowMarks::spokenRowText(int row) const {
                           columnTip(Field::PreferentialResult, language),
                           QString::fromStdU16String(r.preferentialResult));
     if (const std::optional<int> other = shownOverlaps_[static_cast<std::size_t>(row)])
-        parts << languageText(language, &model::LanguageTexts::overlapsWithRow).arg(*other + 1);
+        parts << languageText(language, &WindowTexts::overlapsWithRow).arg(*other + 1);
     return spokenText(parts.join(QStringLiteral(". ")));
 }
 
@@ -136,9 +136,9 @@ void RowMarks::showPanelLine() {
     const model::UiLanguage language = options().language;
     QStringList lines;
     if (calc::anyOverlap(shownOverlaps_))
-        lines << languageText(language, &model::LanguageTexts::overlapWarning);
+        lines << languageText(language, &WindowTexts::overlapWarning);
     if (staleResults_ && options().inputMode == model::InputMode::Period)
-        lines << languageText(language, &model::LanguageTexts::staleResults);
+        lines << languageText(language, &WindowTexts::staleResults);
     auto* line = static_cast<QLabel*>(controls_.panel(Panel::OverlapWarning));
     const QString text = lines.join(QLatin1Char('\n'));
     if (line->text() != text) {
@@ -171,7 +171,7 @@ void RowMarks::markOverlap(int row, std::optional<int> otherRow) {
         field->setPalette(marked);
         field->setMark(MarkKind::Overlap);
         const QString text =
-            languageText(language, &model::LanguageTexts::overlapsWithRow).arg(*otherRow + 1);
+            languageText(language, &WindowTexts::overlapsWithRow).arg(*otherRow + 1);
         field->setToolTip(text);
         field->setAccessibleDescription(spokenText(text));
     }

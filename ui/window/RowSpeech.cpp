@@ -114,7 +114,7 @@ void RowSpeech::tell() {
         const QString text = sources_.rowText(row);
         if (tellRows && !text.isEmpty())
             told << QStringLiteral("%1 %2: %3")
-                        .arg(languageText(language, &model::LanguageTexts::rowWord))
+                        .arg(languageText(language, &WindowTexts::rowWord))
                         .arg(row + 1)
                         .arg(text);
     }

@@ -8,8 +8,8 @@
 #include "SpokenText.h"
 #include "TextBoxFocus.h"
 #include "TextBoxKeys.h"
-#include "model/LanguageTexts.h"
 #include "ui/language/LanguageText.h"
+#include "ui/language/WindowTexts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,7 +54,7 @@ void Builder::buildRows(QWidget* client) {
             QWidget* widget = nullptr;
             if (column.field == Field::Note) {
                 auto* marker = new NoteMarker(client);
-                marker->setText(QString::fromUtf16(model::russianTexts.label5));
+                marker->setText(QString::fromUtf16(russianWindowTexts.label5));
                 controls_.addNoteMarker(row, marker);
                 widget = marker;
             } else {

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "Options.h"
-#include "Text.h"
+#include "model/Options.h"
 
-namespace model {
+namespace ui {
 
-// The program's own texts in one interface language, for every layer that
-// shows or writes them. The Ukrainian texts keep the Latin i (written \u0069
-// to make it visible) where the program has always written it.
-struct LanguageTexts {
-    const char16_t* title; // the window caption, and before a file's path
-    // The words between the numbers of a total; their blanks belong to them.
-    const char16_t* totalYears;
-    const char16_t* totalMonths;
-    const char16_t* totalDays;
+// The window's captions and messages in one interface language. The Ukrainian
+// texts keep the Latin i (written \u0069 to make it visible) where the
+// program has always written it.
+struct WindowTexts {
     const char16_t* overlapsWithRow; // %1: the other row's number as the clerk counts rows
     const char16_t* saveChanges;     // asked when the window closes with unsaved changes
     const char16_t* saveButton;
@@ -111,11 +105,7 @@ struct LanguageTexts {
     const char16_t* cannotPrintServerSilent;
 };
 
-inline constexpr LanguageTexts russianTexts{
-    .title = u"Тарвелон",
-    .totalYears = u" лет           ",
-    .totalMonths = u" месяцев  ",
-    .totalDays = u" дней",
+inline constexpr WindowTexts russianWindowTexts{
     .overlapsWithRow = u"Период пересекается со строкой %1",
     .saveChanges = u"Сохранить изменения?",
     .saveButton = u"Сохранить",
@@ -208,11 +198,7 @@ inline constexpr LanguageTexts russianTexts{
 // are written so; the Cyrillic і (U+0456) and ї (U+0457) appear among them only
 // in "Опцiї", "Ведення iнтервалів", "днів", "Пільговий" and the newer texts
 // from "Є періоди, що перетинаються" on.
-inline constexpr LanguageTexts ukrainianTexts{
-    .title = u"Тарвелин",
-    .totalYears = u" рок\u0069в         ",
-    .totalMonths = u" м\u0069сяц\u0069в  ",
-    .totalDays = u" дн\u0456в",
+inline constexpr WindowTexts ukrainianWindowTexts{
     .overlapsWithRow = u"Період перетинається з рядком %1",
     .saveChanges = u"Зберегти зміни?",
     .saveButton = u"Зберегти",
@@ -301,6 +287,10 @@ inline constexpr LanguageTexts ukrainianTexts{
     .cannotSaveForeignLink = u"Збереження неможливе: посилання належить іншому користувачеві",
     .cannotPrintServerSilent = u"Друк неможливий: служба друку не відповідає",
 };
+
+constexpr const WindowTexts& windowTexts(model::UiLanguage language) {
+    return language == model::UiLanguage::Ukrainian ? ukrainianWindowTexts : russianWindowTexts;
+}
 
 // The texts shown as they are in either interface language: the file, print
 // and settings messages, the period box, the help and About windows and the
@@ -484,8 +474,4 @@ inline constexpr FixedTexts fixedTexts{
                    u"вопросам пишите по этому адресу.",
 };
 
-constexpr const LanguageTexts& languageTexts(UiLanguage language) {
-    return language == UiLanguage::Ukrainian ? ukrainianTexts : russianTexts;
-}
-
-} // namespace model
+} // namespace ui
