@@ -24,8 +24,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QShortcut>
 
 namespace ui {
 
@@ -109,19 +107,6 @@ MainForm::MainForm(Environment environment)
     commands_->connectHandlers();
     for (QMenu* menu : built_.menus)
         connect(menu, &QMenu::aboutToHide, this, [this] { marks_->speech().focusReturned(); });
-
-    // The column headings stay at the top of the view while the rows scroll
-    // under them.
-    connect(built_.scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int top) {
-                for (QWidget* heading : built_.headings) {
-                    heading->move(heading->x(), top);
-                    heading->raise();
-                }
-            });
-    // F10 takes the keyboard to the menu bar, as on the desktops around it.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 
     // A field that takes the focus below or beside the part in view, by Tab
     // or by the automatic moves, is scrolled into view.

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 
 namespace ui {
 
@@ -221,6 +223,19 @@ BuiltWindow buildWindow(QMainWindow& window, FormControls& controls, const Twips
     window.setCentralWidget(built.scrollArea);
     builder.buildMenus(window.menuBar());
     builder.chainTabOrder();
+    // The column headings stay at the top of the view while the rows scroll
+    // under them.
+    QObject::connect(built.scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, &window,
+                     [headings = built.headings](int top) {
+                         for (QWidget* heading : headings) {
+                             heading->move(heading->x(), top);
+                             heading->raise();
+                         }
+                     });
+    // F10 takes the keyboard to the menu bar, as on the desktops around it.
+    QObject::connect(
+        new QShortcut(QKeySequence(Qt::Key_F10), &window), &QShortcut::activated, &window,
+        [&window] { window.menuBar()->setActiveAction(window.menuBar()->actions().constFirst()); });
     return built;
 }
 

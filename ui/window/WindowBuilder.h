@@ -26,7 +26,8 @@ struct BuiltWindow {
 };
 
 // Makes the rows, the panel and the menus of window, chains the tab order,
-// and sets the scrolled client as the central widget.
+// and sets the scrolled client as the central widget, its headings kept in
+// view; F10 goes to the menu bar.
 BuiltWindow buildWindow(QMainWindow& window, FormControls& controls, const Twips& twips);
 
 } // namespace ui
