@@ -2,10 +2,8 @@
 
 #include "ControlText.h"
 #include "FieldMirror.h"
-#include "LineBreaks.h"
 #include "MenuCommands.h"
 #include "NoteMarker.h"
-#include "RowMarks.h"
 #include "ScreenLayouts.h"
 #include "ScreenPlacement.h"
 #include "model/DateText.h"
@@ -61,50 +59,21 @@ MainForm::MainForm(Environment environment)
     // what the worksheet holds.
     mirror_ = std::make_unique<FieldMirror>(controls_, sheet_, marks_->speech());
     sheet_.addObserver([this](Field field, int row) { mirror_->show(field, row); });
-    behaviour_ =
-        std::make_unique<worksheet::FieldBehaviour>(sheet_, static_cast<worksheet::View&>(*this));
-    rowCommands_ = std::make_unique<worksheet::RowCommands>(sheet_, *behaviour_,
-                                                            static_cast<worksheet::View&>(*this));
-    inputModes_ = std::make_unique<worksheet::InputModes>(sheet_, *behaviour_,
-                                                          static_cast<worksheet::View&>(*this));
-    fileCommands_ = std::make_unique<files::FileCommands>(sheet_, environment_.dialogs,
-                                                          static_cast<files::FileWindow&>(*this));
-    periodPaste_ = std::make_unique<worksheet::PeriodPaste>(
-        sheet_, *behaviour_,
-        worksheet::PeriodPaste::Window{
-            [this] { return environment_.dialogs.askReplaceFilledRows(this, options().language); },
-            [this](const worksheet::PeriodPaste::Count& count) {
-                environment_.dialogs.showPasteCount(this, count, options().language);
-            }});
-    sheet_.setText(Field::CalendarTotal,
-                   fromEditorText(editorText(*controls_.textBox(Field::CalendarTotal))));
-    sheet_.setText(Field::PreferentialTotal, russianWindowTexts.emptyTotal);
-    recovery_ = std::make_unique<RecoveryKeeper>(
-        this, RecoveryKeeper::Window{[this] { return commands_->copyForRecovery(); },
-                                     [this] { return unsavedChanges_->any(); },
-                                     [this](std::optional<files::FileProblem> problem) {
-                                         showRecoveryProblem(problem);
-                                     },
-                                     [this](const files::RecoveryContent& content) {
-                                         commands_->restoreRecovered(content);
-                                     }});
-    unsavedChanges_ = std::make_unique<worksheet::UnsavedChanges>(sheet_, [this](bool unsaved) {
-        setWindowModified(unsaved);
-        if (!unsaved)
-            recovery_->discard();
-    });
-    sheet_.addObserver([this](Field, int) { recovery_->changed(); });
-    history_ = std::make_unique<worksheet::UndoHistory>(sheet_, *behaviour_, *inputModes_,
-                                                        static_cast<worksheet::View&>(*this));
-    mirror_->bind(*behaviour_,
-                  [this](const QString& text) { return commands_->takeDateFieldPaste(text); });
-    commands_ = std::make_unique<MenuCommands>(
-        MenuCommands::Parts{*this, environment_, controls_, *this, sheet_, *behaviour_,
-                            *rowCommands_, *inputModes_, *fileCommands_, *unsavedChanges_,
-                            *periodPaste_, *history_, recentFiles_, *recovery_, *optionMarks_,
-                            printCommand_, [this] { return languageTargets(); }},
-        built_.recentMenu);
-    commands_->connectHandlers();
+    workings_ = std::make_unique<WindowWorkings>(WindowWorkings::Window{
+        .window = *this,
+        .view = *this,
+        .fileWindow = *this,
+        .geometry = *this,
+        .environment = environment_,
+        .controls = controls_,
+        .recentMenu = built_.recentMenu,
+        .sheet = sheet_,
+        .mirror = *mirror_,
+        .optionMarks = *optionMarks_,
+        .recentFiles = recentFiles_,
+        .languageTargets = [this] { return languageTargets(); },
+        .showRecoveryProblem =
+            [this](std::optional<files::FileProblem> problem) { showRecoveryProblem(problem); }});
     for (QMenu* menu : built_.menus)
         connect(menu, &QMenu::aboutToHide, this, [this] { marks_->speech().focusReturned(); });
 
@@ -115,7 +84,7 @@ MainForm::MainForm(Environment environment)
         if (now && this->client()->isAncestorOf(now))
             scrollIntoView(now);
         if (old && this->client()->isAncestorOf(old))
-            recovery_->stepEnded();
+            workings_->recovery().stepEnded();
     });
 
     resize(twips_.toPixels(clientWidth),
@@ -148,14 +117,6 @@ void MainForm::fitClientToControls() {
                      extent.bottom() + 1 + twips_.toPixels(clientMarginBottom));
 }
 
-void MainForm::setOuterSize(int widthTwips, int heightTwips) {
-    placement_.setOuterSize(widthTwips, heightTwips);
-}
-
-model::Options MainForm::options() const {
-    return optionMarks_->options();
-}
-
 void MainForm::showEnterpriseTypeTexts(model::EnterpriseType type) {
     const bool civil = type == model::EnterpriseType::Civil;
     setWindowTitle(
@@ -168,10 +129,6 @@ void MainForm::showEnterpriseTypeTexts(model::EnterpriseType type) {
 
 void MainForm::setFocus(Field field, int row) {
     controls_.rowField(field, row)->setFocus(Qt::OtherFocusReason);
-}
-
-void MainForm::showPeriodError(int row) {
-    environment_.dialogs.showPeriodError(this, row);
 }
 
 void MainForm::showTotals(const worksheet::TotalsShown& shown) {
@@ -199,18 +156,14 @@ void MainForm::setPeriodEntryShown(bool shown) {
         controls_.rowField(Field::CalendarResult, row)->setVisible(shown);
         controls_.noteMarker(row)->setVisible(shown);
     }
-    marks_->refreshEntryMarks(behaviour_->entryMarking());
+    marks_->refreshEntryMarks(workings_->behaviour().entryMarking());
     marks_->showPanelLine();
 }
 
 void MainForm::setFileCommandsEnabled(bool enabled) {
     for (QAction* item : built_.fileCommandItems)
         item->setEnabled(enabled);
-    commands_->offerRecentFiles(enabled);
-}
-
-void MainForm::markInputMode(model::InputMode mode) {
-    optionMarks_->markInputMode(mode);
+    workings_->commands().offerRecentFiles(enabled);
 }
 
 void MainForm::setNoteMarker(int row, bool hasNote) {
@@ -220,54 +173,18 @@ void MainForm::setNoteMarker(int row, bool hasNote) {
             noteMarkerName(options().language, row, hasNote));
 }
 
-void MainForm::showOverlaps(const calc::Overlaps& overlaps) {
-    marks_->showOverlaps(overlaps);
-}
-
-void MainForm::showStaleResults(bool stale) {
-    marks_->showStaleResults(stale);
-}
-
-void MainForm::showEntryMarks(int row, const calc::RowEntryMarks& marks) {
-    marks_->showEntryMarks(row, marks);
-}
-
-void MainForm::showFirstMarkedRow(std::optional<int> firstMarked) {
-    marks_->showFirstMarkedRow(firstMarked);
-}
-
 model::Text MainForm::today() const {
     const QDate d = environment_.today();
     return model::dateText(d.day(), d.month(), d.year());
 }
 
-void MainForm::setCaption(const model::Text& caption) {
-    setWindowTitle(QString::fromStdU16String(caption));
-}
-
-model::UiLanguage MainForm::language() const {
-    return options().language;
-}
-
-void MainForm::recalculateAll() {
-    behaviour_->recalculateAll();
-}
-
 void MainForm::storeRows(std::span<const model::RowWrite> writes) {
-    behaviour_->writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
-}
-
-QString MainForm::lastFolder() const {
-    return recentFiles_.lastFolder();
-}
-
-void MainForm::folderUsed(const QString& path) {
-    recentFiles_.folderUsed(path);
+    workings_->behaviour().writeRows(writes, worksheet::AfterWriting::LeaveToCaller);
 }
 
 void MainForm::fileUsed(const QString& path) {
     recentFiles_.fileUsed(path);
-    commands_->refreshRecentMenuEnabled();
+    workings_->commands().refreshRecentMenuEnabled();
 }
 
 model::Text MainForm::caption() const {
@@ -283,9 +200,9 @@ LanguageTargets MainForm::languageTargets() {
 
 // The window writes again what carries the language's texts.
 void MainForm::languageApplied() {
-    behaviour_->languageSwitched();
+    workings_->behaviour().languageSwitched();
     marks_->refreshOverlapMarks();
-    marks_->refreshEntryMarks(behaviour_->entryMarking());
+    marks_->refreshEntryMarks(workings_->behaviour().entryMarking());
     if (recoveryProblem_)
         showRecoveryProblem(recoveryProblem_);
     marks_->speech().languageChanged();
@@ -309,9 +226,9 @@ void MainForm::Form_Load() {
     restoreLanguage(languageTargets());
     // The steps above have read and written all they could; the clerk hears of
     // what went wrong once, before working with defaults in its place.
-    commands_->tellSettingsProblems();
+    workings_->commands().tellSettingsProblems();
     // What the load wrote (the totals in the stored language) is no step to undo.
-    history_->forget();
+    workings_->history().forget();
 }
 
 bool MainForm::event(QEvent* event) {
@@ -331,21 +248,21 @@ void MainForm::Form_Unload() {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    if (!commands_->mayLeave(MenuCommands::Leaving::Close)) {
+    if (!workings_->commands().mayLeave(MenuCommands::Leaving::Close)) {
         event->ignore();
         return;
     }
-    recovery_->discard();
+    workings_->recovery().discard();
     Form_Unload();
     event->accept();
 }
 
 void MainForm::offerLeftWork() {
-    commands_->offerLeftWork();
+    workings_->commands().offerLeftWork();
 }
 
 void MainForm::openNamedFile(const QString& path) {
-    commands_->openNamedFile(path);
+    workings_->commands().openNamedFile(path);
 }
 
 // Told once when writing starts to fail, in the panel line, and gone once

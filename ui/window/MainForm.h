@@ -3,21 +3,16 @@
 #include "Environment.h"
 #include "FormControls.h"
 #include "OptionMarks.h"
-#include "RecoveryKeeper.h"
+#include "RowMarks.h"
 #include "Twips.h"
 #include "WindowBuilder.h"
 #include "WindowGeometry.h"
 #include "WindowPlacement.h"
+#include "WindowWorkings.h"
 #include "files/FileCommands.h"
 #include "model/Worksheet.h"
 #include "settings/RecentFiles.h"
-#include "ui/print/PrintCommand.h"
-#include "worksheet/FieldBehaviour.h"
-#include "worksheet/InputModes.h"
-#include "worksheet/PeriodPaste.h"
-#include "worksheet/RowCommands.h"
 #include "worksheet/UndoHistory.h"
-#include "worksheet/UnsavedChanges.h"
 #include "worksheet/View.h"
 
 #include <QMainWindow>
@@ -29,14 +24,12 @@ namespace ui {
 
 struct LanguageTargets;
 class FieldMirror;
-class MenuCommands;
-class RowMarks;
 
-// The working window: the View of the worksheet. It owns the worksheet and
-// its rules; its fields mirror the worksheet's texts both ways. Typing writes
-// the worksheet, the worksheet tells the field behaviour, and the behaviour
-// answers through the View methods below. WindowBuilder makes the controls,
-// MenuCommands runs the commands, RowMarks shows the marks.
+// The working window: the View of the worksheet. Its fields mirror the
+// worksheet's texts both ways. Typing writes the worksheet, the worksheet
+// tells the field behaviour, and the behaviour answers through the View
+// methods below. WindowBuilder makes the controls, WindowWorkings holds the
+// rules and commands behind them, RowMarks shows the marks.
 class MainForm : public QMainWindow,
                  private worksheet::View,
                  private files::FileWindow,
@@ -50,11 +43,11 @@ public:
     void Form_Load();
 
     model::Worksheet& sheet() { return sheet_; }
-    const worksheet::UndoHistory& history() const { return *history_; }
+    const worksheet::UndoHistory& history() const { return workings_->history(); }
     // Opens a file named on the command line as the open command would.
     void openNamedFile(const QString& path);
     // Keeps a copy of unsaved work in folder from now on; without it, none.
-    void keepRecoveryIn(const QString& folder) { recovery_->keepIn(folder); }
+    void keepRecoveryIn(const QString& folder) { workings_->recovery().keepIn(folder); }
     // At start, before a command-line file: offers unsaved work that a
     // program which ended left behind.
     void offerLeftWork();
@@ -73,32 +66,38 @@ private:
     friend struct ::MainFormInternals;
 
     // worksheet::View
-    model::Options options() const override;
+    model::Options options() const override { return optionMarks_->options(); }
     void setFocus(model::Field field, int row) override;
-    void showPeriodError(int row) override;
+    void showPeriodError(int row) override { environment_.dialogs.showPeriodError(this, row); }
     void setNoteMarker(int row, bool hasNote) override;
-    void showOverlaps(const calc::Overlaps& overlaps) override;
-    void showStaleResults(bool stale) override;
-    void showEntryMarks(int row, const calc::RowEntryMarks& marks) override;
-    void showFirstMarkedRow(std::optional<int> row) override;
+    void showOverlaps(const calc::Overlaps& overlaps) override { marks_->showOverlaps(overlaps); }
+    void showStaleResults(bool stale) override { marks_->showStaleResults(stale); }
+    void showEntryMarks(int row, const calc::RowEntryMarks& marks) override {
+        marks_->showEntryMarks(row, marks);
+    }
+    void showFirstMarkedRow(std::optional<int> row) override { marks_->showFirstMarkedRow(row); }
     model::Text today() const override;
     void showTotals(const worksheet::TotalsShown& shown) override;
     void setPeriodEntryShown(bool shown) override;
     void setFileCommandsEnabled(bool enabled) override;
-    void markInputMode(model::InputMode mode) override;
-    void setCaption(const model::Text& caption) override;
+    void markInputMode(model::InputMode mode) override { optionMarks_->markInputMode(mode); }
+    void setCaption(const model::Text& caption) override {
+        setWindowTitle(QString::fromStdU16String(caption));
+    }
     model::Text caption() const override;
 
     // files::FileWindow, besides the caption
-    model::UiLanguage language() const override;
-    void recalculateAll() override;
+    model::UiLanguage language() const override { return options().language; }
+    void recalculateAll() override { workings_->behaviour().recalculateAll(); }
     void storeRows(std::span<const model::RowWrite> writes) override;
-    QString lastFolder() const override;
-    void folderUsed(const QString& path) override;
+    QString lastFolder() const override { return recentFiles_.lastFolder(); }
+    void folderUsed(const QString& path) override { recentFiles_.folderUsed(path); }
     void fileUsed(const QString& path) override;
 
     // WindowGeometry
-    void setOuterSize(int widthTwips, int heightTwips) override;
+    void setOuterSize(int widthTwips, int heightTwips) override {
+        placement_.setOuterSize(widthTwips, heightTwips);
+    }
     void fitClientToControls() override;
 
     LanguageTargets languageTargets();
@@ -117,18 +116,9 @@ private:
     std::unique_ptr<OptionMarks> optionMarks_;
     std::unique_ptr<RowMarks> marks_;
     std::unique_ptr<FieldMirror> mirror_;
-    std::unique_ptr<worksheet::FieldBehaviour> behaviour_;
-    std::unique_ptr<worksheet::RowCommands> rowCommands_;
-    std::unique_ptr<worksheet::InputModes> inputModes_;
-    std::unique_ptr<files::FileCommands> fileCommands_;
-    std::unique_ptr<worksheet::UnsavedChanges> unsavedChanges_;
-    std::unique_ptr<worksheet::PeriodPaste> periodPaste_;
     RecentFiles recentFiles_{environment_.settings};
-    std::unique_ptr<RecoveryKeeper> recovery_;
     std::optional<files::FileProblem> recoveryProblem_;
-    PrintCommand printCommand_{this, environment_.dialogs};
-    std::unique_ptr<worksheet::UndoHistory> history_;
-    std::unique_ptr<MenuCommands> commands_;
+    std::unique_ptr<WindowWorkings> workings_;
     bool unloaded_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include "FieldUndoFirst.h"
 #include "NoteMarker.h"
 #include "ScreenLayouts.h"
-#include "files/TypedRows.h"
 #include "ui/dialogs/HelpMenu.h"
 #include "worksheet/PastedPeriods.h"
 #include "worksheet/WorksheetTable.h"
@@ -276,30 +275,6 @@ void MenuCommands::tellSettingsProblems() {
 void MenuCommands::offerRecentFiles(bool offered) {
     fileCommandsEnabled_ = offered;
     refreshRecentMenuEnabled();
-}
-
-files::RecoveryContent MenuCommands::copyForRecovery() const {
-    return files::recoveryCopyOf(parts_.sheet, options().inputMode,
-                                 parts_.fileCommands.fileInForce());
-}
-
-// As an open would show it, linked to its file, under the options in force;
-// the typed intervals come last, over the results computed from the dates.
-void MenuCommands::restoreRecovered(const files::RecoveryContent& content) {
-    const bool intervalEntry = content.inputMode == model::InputMode::Interval;
-    if (intervalEntry)
-        parts_.inputModes.SelInterval_Click();
-    parts_.behaviour.writeRows(files::typedRowWrites(content.rows),
-                               worksheet::AfterWriting::LeaveToCaller);
-    parts_.sheet.setText(Field::EmployeeName, content.employeeName);
-    parts_.fileCommands.linkTo(content.filePath);
-    parts_.behaviour.recalculateAll();
-    if (intervalEntry) {
-        for (int i = 0; i < model::Worksheet::rowCount; ++i)
-            parts_.sheet.setText(Field::PreferentialResult, i,
-                                 content.rows[static_cast<std::size_t>(i)].interval);
-        parts_.behaviour.calculation().refreshTotals();
-    }
 }
 
 } // namespace ui

@@ -67,9 +67,6 @@ public:
     bool takeDateFieldPaste(const QString& text);
     void openNamedFile(const QString& path);
     void offerLeftWork();
-    // The copy kept for recovery, and its restore when the clerk takes it.
-    files::RecoveryContent copyForRecovery() const;
-    void restoreRecovered(const files::RecoveryContent& content);
     // Each kind of settings problem met so far, once in a run.
     void tellSettingsProblems();
     // The recent files menu is offered while the file commands are, and
