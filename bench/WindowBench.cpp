@@ -23,7 +23,7 @@ namespace {
 MemorySettings settings;
 ScriptedDialogs dialogs;
 
-std::unique_ptr<ui::MainForm> loadedForm(ui::SettingsStore& store = settings) {
+std::unique_ptr<ui::MainForm> loadedForm(settings::SettingsStore& store = settings) {
     auto form = std::make_unique<ui::MainForm>(
         ui::Environment{store, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
     form->Form_Load();
@@ -124,7 +124,7 @@ void BM_startUpWithSettingsFile(benchmark::State& state) {
             state.SkipWithError("cannot write the settings file");
         file.close();
         state.ResumeTiming();
-        ui::SettingsFile store(path);
+        settings::SettingsFile store(path);
         auto form = loadedForm(store);
         form->show();
         QApplication::processEvents();

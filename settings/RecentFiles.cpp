@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-namespace ui {
+namespace settings {
 
 namespace {
 
@@ -66,4 +66,4 @@ void RecentFiles::store() {
     }
 }
 
-} // namespace ui
+} // namespace settings

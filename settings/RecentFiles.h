@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-namespace ui {
+namespace settings {
 
 // The worksheets opened or saved last, newest first, and the folder the file
 // dialogs start in, kept across runs in the settings section of their own.
@@ -37,4 +37,4 @@ private:
     std::array<QString, keyCount> stored_; // as last read or written
 };
 
-} // namespace ui
+} // namespace settings

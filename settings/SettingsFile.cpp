@@ -11,7 +11,7 @@
 #include <QLockFile>
 #include <algorithm>
 
-namespace ui {
+namespace settings {
 
 using files::FileProblem;
 
@@ -148,4 +148,4 @@ bool SettingsFile::write(const QString& key, const QString& value) {
     return true;
 }
 
-} // namespace ui
+} // namespace settings

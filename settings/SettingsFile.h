@@ -3,7 +3,7 @@
 #include "SettingsStore.h"
 #include "SettingsText.h"
 
-namespace ui {
+namespace settings {
 
 // The user's settings file, named by the Russian title, in the configuration folder, in the
 // form QSettings gives it. Read leniently: a damaged line or value costs that
@@ -33,4 +33,4 @@ private:
     std::vector<SettingsProblem> toTell_;
 };
 
-} // namespace ui
+} // namespace settings

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-namespace ui {
+namespace settings {
 
 // The folder of the user's own settings files, the platform's usual one.
 QString settingsFolder();
 
-} // namespace ui
+} // namespace settings

@@ -2,11 +2,11 @@
 
 #include <QStandardPaths>
 
-namespace ui {
+namespace settings {
 
 // ~/.config, or where XDG_CONFIG_HOME says.
 QString settingsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-} // namespace ui
+} // namespace settings

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <shlobj.h>
 
-namespace ui {
+namespace settings {
 
 // %APPDATA%, the roaming profile that follows the clerk from desk to desk,
 // where QSettings keeps its files on Windows too.
@@ -16,4 +16,4 @@ QString settingsFolder() {
     return folder;
 }
 
-} // namespace ui
+} // namespace settings

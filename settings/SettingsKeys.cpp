@@ -1,6 +1,6 @@
 #include "SettingsKeys.h"
 
-namespace ui {
+namespace settings {
 
 namespace {
 
@@ -41,4 +41,4 @@ bool writeSetting(SettingsStore& store, SettingsKey key, const QString& value) {
     return store.write(QLatin1String(entry(key).name), value);
 }
 
-} // namespace ui
+} // namespace settings

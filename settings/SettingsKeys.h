@@ -2,7 +2,7 @@
 
 #include "SettingsStore.h"
 
-namespace ui {
+namespace settings {
 
 // Every key the program keeps in its settings store.
 enum class SettingsKey {
@@ -20,4 +20,4 @@ std::optional<QString> readSetting(const SettingsStore& store, SettingsKey key);
 // False when the store cannot be written.
 bool writeSetting(SettingsStore& store, SettingsKey key, const QString& value);
 
-} // namespace ui
+} // namespace settings

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui {
+namespace settings {
 
 // What went wrong with the stored settings; the clerk is told once.
 enum class SettingsProblem {
@@ -9,4 +9,4 @@ enum class SettingsProblem {
     CannotWrite, // changes made now are not kept for the next start
 };
 
-} // namespace ui
+} // namespace settings

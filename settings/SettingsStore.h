@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace ui {
+namespace settings {
 
 // Per-user text values of the application, section "Registry"; keys match
 // without regard to letter case.
@@ -26,4 +26,4 @@ public:
     virtual QString location() const { return {}; }
 };
 
-} // namespace ui
+} // namespace settings

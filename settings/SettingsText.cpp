@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace settings {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::string formatSettings(const SettingsText& text) {
     return bytes;
 }
 
-} // namespace ui
+} // namespace settings

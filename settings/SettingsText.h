@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace ui {
+namespace settings {
 
 // A real settings file holds six short keys; one far larger was not written by
 // this program and is not read at all.
@@ -37,4 +37,4 @@ struct SettingsText {
 SettingsText parseSettings(std::string_view bytes);
 std::string formatSettings(const SettingsText& text);
 
-} // namespace ui
+} // namespace settings

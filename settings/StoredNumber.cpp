@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace ui {
+namespace settings {
 
 std::optional<model::Number> storedNumber(const QString& text) {
     static const QRegularExpression number(
@@ -19,4 +19,4 @@ std::optional<model::Number> storedNumber(const QString& text) {
     return model::readLeadingNumber(trimmed.toStdU16String());
 }
 
-} // namespace ui
+} // namespace settings

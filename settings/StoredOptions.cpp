@@ -2,7 +2,7 @@
 
 #include "StoredNumber.h"
 
-namespace ui {
+namespace settings {
 
 using model::EnterpriseType;
 using model::UiLanguage;
@@ -73,4 +73,4 @@ std::vector<UiLanguage> storedLanguageSteps(const SettingsStore& settings) {
     return languages;
 }
 
-} // namespace ui
+} // namespace settings

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace ui {
+namespace settings {
 
 // How the options are kept between runs, and how the load replays what it
 // finds. The program writes only "1" and "0"; the load reads any text.
@@ -35,4 +35,4 @@ void storeLanguage(SettingsStore& settings, model::UiLanguage language);
 // other number or a store that cannot be read none.
 std::vector<model::UiLanguage> storedLanguageSteps(const SettingsStore& settings);
 
-} // namespace ui
+} // namespace settings

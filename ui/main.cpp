@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     app.setWindowIcon(ui::programIcon());
     ui::installSpokenMenuItems();
 
-    ui::SettingsFile settings;
+    settings::SettingsFile settings;
     ui::QtDialogs dialogs;
     ui::MainForm form({settings, dialogs, [] { return QDate::currentDate(); },
                        QGuiApplication::primaryScreen()->size()});

@@ -13,12 +13,12 @@ QString worksheet(int n) {
 TEST(RecentFilesTest, KeepsTheEightNewestFirstAcrossRuns) {
     MemorySettings settings;
     {
-        ui::RecentFiles recent(settings);
+        settings::RecentFiles recent(settings);
         for (int n = 1; n <= 10; ++n)
             recent.fileUsed(worksheet(n));
         recent.fileUsed(worksheet(5)); // used again: moves up, is not doubled
     }
-    const ui::RecentFiles later(settings);
+    const settings::RecentFiles later(settings);
     const QStringList expected{worksheet(5), worksheet(10), worksheet(9), worksheet(8),
                                worksheet(7), worksheet(6),  worksheet(4), worksheet(3)};
     EXPECT_EQ(later.paths(), expected);
@@ -31,8 +31,8 @@ TEST(RecentFilesTest, KeepsTheEightNewestFirstAcrossRuns) {
 
 TEST(RecentFilesTest, ADialogsFolderIsKeptWithoutAFile) {
     MemorySettings settings;
-    ui::RecentFiles(settings).folderUsed(QStringLiteral("/srv/share/kadry/new.pzm"));
-    const ui::RecentFiles later(settings);
+    settings::RecentFiles(settings).folderUsed(QStringLiteral("/srv/share/kadry/new.pzm"));
+    const settings::RecentFiles later(settings);
     EXPECT_EQ(later.lastFolder(), QStringLiteral("/srv/share/kadry"));
     EXPECT_TRUE(later.paths().isEmpty());
 }
@@ -44,7 +44,7 @@ TEST(RecentFilesTest, DamagedEntriesAreDroppedOneByOne) {
         {"recentfiles/file1", worksheet(1)}, {"recentfiles/file2", "relative/path.pzm"},
         {"recentfiles/file3", ""},           {"recentfiles/file4", worksheet(1)},
         {"recentfiles/file5", worksheet(2)}, {"recentfiles/lastfolder", "not/absolute"}};
-    const ui::RecentFiles recent(settings);
+    const settings::RecentFiles recent(settings);
     EXPECT_EQ(recent.paths(), (QStringList{worksheet(1), worksheet(2)}));
     EXPECT_TRUE(recent.lastFolder().isEmpty());
 }
@@ -52,7 +52,7 @@ TEST(RecentFilesTest, DamagedEntriesAreDroppedOneByOne) {
 // A path the settings file cannot hold on one line is not listed.
 TEST(RecentFilesTest, APathWithALineBreakIsNotKept) {
     MemorySettings settings;
-    ui::RecentFiles recent(settings);
+    settings::RecentFiles recent(settings);
     recent.fileUsed(QStringLiteral("/tmp/two\nlines.pzm"));
     EXPECT_TRUE(recent.paths().isEmpty());
     EXPECT_TRUE(settings.values.isEmpty());
@@ -61,7 +61,7 @@ TEST(RecentFilesTest, APathWithALineBreakIsNotKept) {
 // Only what changed is written: each write of the store waits for the disk.
 TEST(RecentFilesTest, UsingTheNewestFileAgainWritesNothing) {
     MemorySettings settings;
-    ui::RecentFiles recent(settings);
+    settings::RecentFiles recent(settings);
     recent.fileUsed(worksheet(1));
     const int written = settings.writes;
     recent.fileUsed(worksheet(1));

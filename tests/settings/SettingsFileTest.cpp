@@ -32,7 +32,7 @@ protected:
     QString broken() const { return file() + QStringLiteral(".broken"); }
 
     // The window as the program starts it, on the store given.
-    static std::unique_ptr<ui::MainForm> startWindow(ui::SettingsStore& settings,
+    static std::unique_ptr<ui::MainForm> startWindow(settings::SettingsStore& settings,
                                                      ScriptedDialogs& dialogs) {
         auto form = std::make_unique<ui::MainForm>(
             ui::Environment{settings, dialogs, [] { return QDate(2026, 12, 19); }, {1024, 768}});
@@ -66,7 +66,7 @@ protected:
         return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : "(none)";
     }
     // Every key as the store reads it, "-" for a store that cannot be read.
-    static std::string readAll(const ui::SettingsStore& store) {
+    static std::string readAll(const settings::SettingsStore& store) {
         QStringList values;
         for (const char* key : {"Lang", "TipPredpr", "XPol", "YPol", "kof05", "dayout"})
             values << store.read(key, "?").value_or("-");
@@ -98,11 +98,11 @@ class DamagedSettings : public SettingsFileTest,
 // the store goes on with what it could read.
 TEST_P(DamagedSettings, GoodKeysAreReadAndTheFileIsKeptAside) {
     put(file(), GetParam().bytes);
-    ui::SettingsFile store;
+    settings::SettingsFile store;
     EXPECT_EQ(readAll(store), GetParam().values);
     EXPECT_TRUE(store.write("kof05", "0"));
     EXPECT_EQ(bytesOf(broken()), GetParam().bytes);
-    ui::SettingsFile later;
+    settings::SettingsFile later;
     EXPECT_EQ(later.read("kof05", "?"), "0");
     EXPECT_EQ(later.read("TipPredpr", "?"), store.read("TipPredpr", "?"));
 }
@@ -130,17 +130,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsFileTest, AFileFarLargerThanAnyRealOneIsKeptAsideUnread) {
     put(file(), clerksSettings);
     ASSERT_EQ(truncate(file().toLocal8Bit().constData(), 50 << 20), 0);
-    ui::SettingsFile store;
+    settings::SettingsFile store;
     EXPECT_EQ(readAll(store), "? ? ? ? ? ?");
     EXPECT_TRUE(store.write("TipPredpr", "0"));
     EXPECT_EQ(QFileInfo(broken()).size(), 50 << 20);
     EXPECT_LT(QFileInfo(file()).size(), 100);
-    EXPECT_EQ(ui::SettingsFile().read("TipPredpr", "?"), "0");
+    EXPECT_EQ(settings::SettingsFile().read("TipPredpr", "?"), "0");
 }
 
 // Root reads and writes everything, so the store is opened and written as the
 // user nobody; nothing when the process cannot switch.
-std::optional<bool> openAndWriteAsNobody(std::optional<ui::SettingsFile>& store) {
+std::optional<bool> openAndWriteAsNobody(std::optional<settings::SettingsFile>& store) {
     ActingAs clerk(ActingAs::nobody, ActingAs::nobody);
     if (geteuid() == 0)
         return std::nullopt;
@@ -151,7 +151,7 @@ std::optional<bool> openAndWriteAsNobody(std::optional<ui::SettingsFile>& store)
 TEST_F(SettingsFileTest, AnUnwritableFolderStillGivesEveryValueAndKeepsTheFile) {
     put(file(), clerksSettings);
     chmod(config.path().toLocal8Bit().constData(), 0555);
-    std::optional<ui::SettingsFile> store;
+    std::optional<settings::SettingsFile> store;
     const std::optional<bool> written = openAndWriteAsNobody(store);
     chmod(config.path().toLocal8Bit().constData(), 0755);
     if (!written)
@@ -165,7 +165,7 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsNeverWrittenOver) {
     put(file(), clerksSettings);
     chmod(file().toLocal8Bit().constData(), 0);
     chmod(config.path().toLocal8Bit().constData(), 0777);
-    std::optional<ui::SettingsFile> store;
+    std::optional<settings::SettingsFile> store;
     const std::optional<bool> written = openAndWriteAsNobody(store);
     chmod(file().toLocal8Bit().constData(), 0644);
     if (!written)
@@ -179,13 +179,13 @@ TEST_F(SettingsFileTest, AnUnreadableFileIsNeverWrittenOver) {
 // own key in the file as the other copy left it.
 TEST_F(SettingsFileTest, TwoRunningCopiesKeepEachOthersValues) {
     put(file(), "[Registry]\nLang=0\nTipPredpr=1\nkof05=0\ndayout=0\n");
-    ui::SettingsFile first;
-    ui::SettingsFile second;
+    settings::SettingsFile first;
+    settings::SettingsFile second;
     EXPECT_TRUE(first.write("kof05", "1"));
     EXPECT_TRUE(second.write("dayout", "1"));
     EXPECT_TRUE(first.write("XPol", "3000"));
     EXPECT_TRUE(second.write("XPol", "4500"));
-    EXPECT_EQ(readAll(ui::SettingsFile()), "0 1 4500 ? 1 1");
+    EXPECT_EQ(readAll(settings::SettingsFile()), "0 1 4500 ? 1 1");
     EXPECT_EQ(QDir(config.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"Тарвелон.ini"});
 }
@@ -194,7 +194,7 @@ TEST_F(SettingsFileTest, TwoRunningCopiesKeepEachOthersValues) {
 // cannot be kept says so, as the start would have; the next one says nothing.
 TEST_F(SettingsFileTest, AWriteThatFailsAfterTheStartIsToldOnce) {
     ScriptedDialogs dialogs;
-    ui::SettingsFile settings;
+    settings::SettingsFile settings;
     auto form = startWindow(settings, dialogs);
     ASSERT_TRUE(dialogs.settingsProblems.empty());
     if (!chooseInAReadOnlyFolder([&] {
@@ -202,9 +202,9 @@ TEST_F(SettingsFileTest, AWriteThatFailsAfterTheStartIsToldOnce) {
             form->controls().menuItem(ui::MenuItem::kof05)->trigger();
         }))
         GTEST_SKIP() << "running as root and cannot switch to another user";
-    EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::CannotWrite});
+    EXPECT_EQ(dialogs.settingsProblems, std::vector{settings::SettingsProblem::CannotWrite});
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
-    EXPECT_EQ(ui::SettingsFile().read("dayout", "?"), "0");
+    EXPECT_EQ(settings::SettingsFile().read("dayout", "?"), "0");
 }
 
 // A language chosen while the folder is read-only is told as an option is,
@@ -213,18 +213,18 @@ TEST_F(SettingsFileTest, ALanguageThatCannotBeKeptIsToldWhenChosen) {
     for (const ui::MenuItem item : {ui::MenuItem::Ukraine, ui::MenuItem::Russian}) {
         SCOPED_TRACE(testing::Message() << item);
         ScriptedDialogs dialogs;
-        ui::SettingsFile settings;
+        settings::SettingsFile settings;
         auto form = startWindow(settings, dialogs);
         ASSERT_TRUE(dialogs.settingsProblems.empty());
         if (!chooseInAReadOnlyFolder([&] { form->controls().menuItem(item)->trigger(); }))
             GTEST_SKIP() << "running as root and cannot switch to another user";
-        EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::CannotWrite});
+        EXPECT_EQ(dialogs.settingsProblems, std::vector{settings::SettingsProblem::CannotWrite});
         EXPECT_TRUE(form->controls().menuItem(item)->isChecked());
     }
 }
 
 TEST_F(SettingsFileTest, KeysMatchWithoutRegardToCase) {
-    ui::SettingsFile store;
+    settings::SettingsFile store;
     ASSERT_TRUE(store.write("Dayout", "1"));
     EXPECT_EQ(store.read("dayout", ""), "1");
     ASSERT_TRUE(store.write("DAYOUT", "0"));
@@ -237,19 +237,19 @@ TEST_F(SettingsFileTest, KeysMatchWithoutRegardToCase) {
 TEST_F(SettingsFileTest, TheRecentFilesKeysLiveInASectionOfTheirOwn) {
     put(file(), clerksSettings);
     const QString path = QStringLiteral("/home/clerk/Расчеты 2026/Иванов; И. = 1.pzm");
-    ASSERT_TRUE(ui::SettingsFile().write("RecentFiles/File1", path));
+    ASSERT_TRUE(settings::SettingsFile().write("RecentFiles/File1", path));
     EXPECT_EQ(bytesOf(file()),
               clerksSettings + "[RecentFiles]\nFile1=" + path.toStdString() + "\n");
-    ui::SettingsFile later;
+    settings::SettingsFile later;
     EXPECT_EQ(later.read("RecentFiles/file1", ""), path);
     EXPECT_EQ(later.read("File1", "none"), "none");
     EXPECT_EQ(readAll(later), "1 0 3000 450 1 1");
 }
 
 TEST_F(SettingsFileTest, ValuesSurviveInTheUsersFile) {
-    ASSERT_TRUE(ui::SettingsFile().write("TipPredpr", "0"));
+    ASSERT_TRUE(settings::SettingsFile().write("TipPredpr", "0"));
     EXPECT_TRUE(QFileInfo(file()).isFile());
-    ui::SettingsFile later;
+    settings::SettingsFile later;
     EXPECT_EQ(later.read("tippredpr", ""), "0");
     EXPECT_EQ(later.read("XPol", "1110"), "1110");
     EXPECT_EQ(later.read("Lang", ""), "");
@@ -257,7 +257,7 @@ TEST_F(SettingsFileTest, ValuesSurviveInTheUsersFile) {
 
 TEST_F(SettingsFileTest, AStoreThatCannotBeUsedSaysSo) {
     ASSERT_TRUE(QDir().mkpath(file())); // a folder where the file should be
-    ui::SettingsFile store;
+    settings::SettingsFile store;
     EXPECT_FALSE(store.write("kof05", "1"));
     EXPECT_EQ(store.read("kof05", ""), std::nullopt);
 }
@@ -266,17 +266,17 @@ TEST_F(SettingsFileTest, AStoreThatCannotBeUsedSaysSo) {
 // stored may be behind it, so nothing is written over defaults.
 TEST_F(SettingsFileTest, AFileInPlaceOfTheFolderIsUnreadableNotEmpty) {
     put(config.filePath("folder"), "not a folder\n");
-    ui::SettingsFile store(config.filePath("folder/Тарвелон.ini"));
+    settings::SettingsFile store(config.filePath("folder/Тарвелон.ini"));
     EXPECT_EQ(store.read("kof05", ""), std::nullopt);
     EXPECT_FALSE(store.write("kof05", "1"));
-    EXPECT_EQ(store.problemsToTell(), std::vector{ui::SettingsProblem::CannotRead});
+    EXPECT_EQ(store.problemsToTell(), std::vector{settings::SettingsProblem::CannotRead});
     EXPECT_EQ(bytesOf(config.filePath("folder")), "not a folder\n");
 }
 
 TEST_F(SettingsFileTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot) {
     ScriptedDialogs dialogs;
     {
-        ui::SettingsFile settings;
+        settings::SettingsFile settings;
         auto form = startWindow(settings, dialogs);
         form->controls().menuItem(ui::MenuItem::kof05)->trigger();
         form->controls().menuItem(ui::MenuItem::dayout)->trigger();
@@ -285,7 +285,7 @@ TEST_F(SettingsFileTest, OptionsAndLanguageSurviveARestartAndTheLayoutDoesNot) {
         form->controls().menuItem(ui::MenuItem::monit640)->trigger();
         form->controls().menuItem(ui::MenuItem::Exit1)->trigger();
     }
-    ui::SettingsFile settings;
+    settings::SettingsFile settings;
     auto form = startWindow(settings, dialogs);
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
@@ -316,14 +316,14 @@ TEST_F(SettingsFileTest, AStartOnTheStoredSettingsLeavesTheFileAsItIs) {
         return stat(path.constData(), &status) == 0 && status.st_mtim.tv_sec == 946684800;
     };
     ScriptedDialogs dialogs;
-    ui::SettingsFile settings;
+    settings::SettingsFile settings;
     auto form = startWindow(settings, dialogs);
     EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
     EXPECT_TRUE(untouched());
     EXPECT_EQ(bytesOf(file()), clerksSettings);
     form->controls().menuItem(ui::MenuItem::kof05)->trigger();
     EXPECT_FALSE(untouched());
-    EXPECT_EQ(ui::SettingsFile().read("kof05", "?"), "0");
+    EXPECT_EQ(settings::SettingsFile().read("kof05", "?"), "0");
     EXPECT_TRUE(dialogs.settingsProblems.empty());
 }
 
@@ -334,7 +334,7 @@ TEST_F(SettingsFileTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
     put(file(), damaged);
     ScriptedDialogs dialogs;
     {
-        ui::SettingsFile settings;
+        settings::SettingsFile settings;
         auto form = startWindow(settings, dialogs);
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Ukraine)->isChecked());
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::Sila)->isChecked());
@@ -342,11 +342,11 @@ TEST_F(SettingsFileTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
                   model::EnterpriseType::Force);
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::kof05)->isChecked());
         EXPECT_TRUE(form->controls().menuItem(ui::MenuItem::dayout)->isChecked());
-        EXPECT_EQ(dialogs.settingsProblems, std::vector{ui::SettingsProblem::KeptAside});
+        EXPECT_EQ(dialogs.settingsProblems, std::vector{settings::SettingsProblem::KeptAside});
         form->controls().menuItem(ui::MenuItem::Exit1)->trigger();
     }
     EXPECT_EQ(bytesOf(broken()), damaged);
-    ui::SettingsFile after;
+    settings::SettingsFile after;
     EXPECT_EQ(after.read("TipPredpr", "?"), "0");
     EXPECT_EQ(after.read("Lang", "?"), "1");
     EXPECT_TRUE(after.problemsToTell().empty());
@@ -354,10 +354,10 @@ TEST_F(SettingsFileTest, ADamagedFileStartsTheWindowWithTheClerksSettings) {
 
 TEST_F(SettingsFileTest, EachProblemIsToldOnce) {
     ASSERT_TRUE(QDir().mkpath(file()));
-    ui::SettingsFile store;
+    settings::SettingsFile store;
     EXPECT_FALSE(store.write("kof05", "1"));
     EXPECT_FALSE(store.write("dayout", "1"));
-    EXPECT_EQ(store.problemsToTell(), std::vector{ui::SettingsProblem::CannotRead});
+    EXPECT_EQ(store.problemsToTell(), std::vector{settings::SettingsProblem::CannotRead});
     EXPECT_TRUE(store.problemsToTell().empty());
 }
 

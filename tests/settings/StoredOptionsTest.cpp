@@ -37,7 +37,8 @@ TEST(StoredOptionsTest, AnOnOffValueReplaysAsTheLoadsStepsAndItsToggle) {
         MemorySettings settings;
         if (c.stored)
             settings.values.insert("kof05", c.stored);
-        EXPECT_EQ(ui::restoreOnOff(settings, ui::SettingsKey::Kof05, c.markBefore), c.markAfter);
+        EXPECT_EQ(settings::restoreOnOff(settings, settings::SettingsKey::Kof05, c.markBefore),
+                  c.markAfter);
         EXPECT_EQ(storedText(settings, "kof05"), QString(c.written));
     }
 }
@@ -45,10 +46,10 @@ TEST(StoredOptionsTest, AnOnOffValueReplaysAsTheLoadsStepsAndItsToggle) {
 TEST(StoredOptionsTest, AnUnreadableStoreLeavesEveryOptionAsComposedAndWritesNothing) {
     MemorySettings settings;
     settings.failing = true;
-    EXPECT_TRUE(ui::restoreOnOff(settings, ui::SettingsKey::Dayout, true));
-    EXPECT_FALSE(ui::restoreOnOff(settings, ui::SettingsKey::Dayout, false));
-    EXPECT_EQ(ui::restoreEnterpriseType(settings, std::nullopt), EnterpriseType::Civil);
-    EXPECT_TRUE(ui::storedLanguageSteps(settings).empty());
+    EXPECT_TRUE(settings::restoreOnOff(settings, settings::SettingsKey::Dayout, true));
+    EXPECT_FALSE(settings::restoreOnOff(settings, settings::SettingsKey::Dayout, false));
+    EXPECT_EQ(settings::restoreEnterpriseType(settings, std::nullopt), EnterpriseType::Civil);
+    EXPECT_TRUE(settings::storedLanguageSteps(settings).empty());
     EXPECT_EQ(settings.writes, 0);
 }
 
@@ -67,7 +68,7 @@ TEST(StoredOptionsTest, TheEnterpriseTypeIsForceOnlyForZeroAndOnlyEmptyIsWritten
         SCOPED_TRACE(c.stored);
         MemorySettings settings;
         settings.values.insert("tippredpr", c.stored);
-        EXPECT_EQ(ui::restoreEnterpriseType(settings, QString(c.stored)), c.type);
+        EXPECT_EQ(settings::restoreEnterpriseType(settings, QString(c.stored)), c.type);
         EXPECT_EQ(storedText(settings, "tippredpr"), QString(c.written));
     }
 }
@@ -89,6 +90,6 @@ TEST(StoredOptionsTest, TheStoredLanguageGivesTheLoadsSwitchesInOrder) {
         MemorySettings settings;
         if (c.stored)
             settings.values.insert("lang", c.stored);
-        EXPECT_EQ(ui::storedLanguageSteps(settings), c.steps);
+        EXPECT_EQ(settings::storedLanguageSteps(settings), c.steps);
     }
 }

@@ -5,7 +5,7 @@
 #include <QMap>
 
 // A settings store in memory, keys matched without regard to case.
-class MemorySettings : public ui::SettingsStore {
+class MemorySettings : public settings::SettingsStore {
 public:
     QMap<QString, QString> values; // keys folded to lower case
     bool failing = false;

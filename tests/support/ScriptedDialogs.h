@@ -57,8 +57,8 @@ public:
     void showPdfWritten(QWidget*, const QString& path, model::UiLanguage) override {
         pdfsWritten << path;
     }
-    std::vector<ui::SettingsProblem> settingsProblems;
-    void showSettingsProblem(ui::SettingsProblem problem, const QString&) override {
+    std::vector<settings::SettingsProblem> settingsProblems;
+    void showSettingsProblem(settings::SettingsProblem problem, const QString&) override {
         settingsProblems.push_back(problem);
     }
     // Answers to "Сохранить изменения?", in order; Discard when none is left,

@@ -38,15 +38,15 @@ TEST(FileMessages, NameThePathOrTheCharactersInTheirText) {
                                                        {U'😀', model::Field::EmployeeName, 0},
                                                        {U'€', model::Field::Coefficient, 0}};
     const std::pair<QString, QString> cases[] = {
-        {ui::settingsProblemMessage(ui::SettingsProblem::KeptAside, location),
+        {ui::settingsProblemMessage(settings::SettingsProblem::KeptAside, location),
          "Файл настроек " + location + " поврежден; его копия сохранена как " + location +
              ".broken. Значения, которые не удалось прочитать, заменены значениями по "
              "умолчанию: проверьте тип предприятия и опции."},
-        {ui::settingsProblemMessage(ui::SettingsProblem::CannotRead, location),
+        {ui::settingsProblemMessage(settings::SettingsProblem::CannotRead, location),
          "Файл настроек " + location +
              " не удается прочитать. Программа работает с настройками по умолчанию и не "
              "изменяет этот файл: проверьте тип предприятия и опции."},
-        {ui::settingsProblemMessage(ui::SettingsProblem::CannotWrite, location),
+        {ui::settingsProblemMessage(settings::SettingsProblem::CannotWrite, location),
          "Файл настроек " + location +
              " не удается записать: изменения настроек не сохранятся до следующего запуска."},
         {ui::replaceFileQuestion(location),

@@ -41,7 +41,8 @@ public:
     // the reason.
     virtual void showPrintFailure(QWidget* parent, const QString& message) = 0;
     // What went wrong with the settings kept at location.
-    virtual void showSettingsProblem(SettingsProblem problem, const QString& location) = 0;
+    virtual void showSettingsProblem(settings::SettingsProblem problem,
+                                     const QString& location) = 0;
 
     // "Заменить заполненные строки?" before a paste writes over rows that hold anything.
     virtual worksheet::PeriodPaste::Replace askReplaceFilledRows(QWidget* parent,

@@ -44,13 +44,13 @@ QString cannotOpenMessage(FileProblem why) {
     return fixedText(&FixedTexts::cannotOpen) + fileProblemText(why);
 }
 
-QString settingsProblemMessage(SettingsProblem problem, const QString& location) {
+QString settingsProblemMessage(settings::SettingsProblem problem, const QString& location) {
     switch (problem) {
-    case SettingsProblem::KeptAside:
+    case settings::SettingsProblem::KeptAside:
         return fixedText(&FixedTexts::settingsKeptAside).arg(location);
-    case SettingsProblem::CannotRead:
+    case settings::SettingsProblem::CannotRead:
         return fixedText(&FixedTexts::settingsCannotRead).arg(location);
-    case SettingsProblem::CannotWrite:
+    case settings::SettingsProblem::CannotWrite:
         return fixedText(&FixedTexts::settingsCannotWrite).arg(location);
     }
     return {};

@@ -25,6 +25,6 @@ QString replaceFileQuestion(const QString& path, const std::optional<QString>& l
 
 // What became of the settings file at location, and what that means for the
 // clerk's options.
-QString settingsProblemMessage(SettingsProblem problem, const QString& location);
+QString settingsProblemMessage(settings::SettingsProblem problem, const QString& location);
 
 } // namespace ui

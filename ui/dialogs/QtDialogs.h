@@ -16,7 +16,7 @@ public:
     std::optional<QString> choosePdfPath(QWidget* parent, const QString& proposedName) override;
     void showPdfWritten(QWidget* parent, const QString& path, model::UiLanguage language) override;
     void showPrintFailure(QWidget* parent, const QString& message) override;
-    void showSettingsProblem(SettingsProblem problem, const QString& location) override;
+    void showSettingsProblem(settings::SettingsProblem problem, const QString& location) override;
     UnsavedAnswer askSaveChanges(QWidget* parent, model::UiLanguage language) override;
     bool askLeaveIntervals(QWidget* parent, model::UiLanguage language,
                            LeavingIntervals leaving) override;

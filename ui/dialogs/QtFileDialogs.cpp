@@ -99,7 +99,7 @@ void QtDialogs::showCannotOpen(files::FileProblem why) {
     warn(fixedText(&FixedTexts::openFileTitle), cannotOpenMessage(why));
 }
 
-void QtDialogs::showSettingsProblem(SettingsProblem problem, const QString& location) {
+void QtDialogs::showSettingsProblem(settings::SettingsProblem problem, const QString& location) {
     warn(fixedText(&FixedTexts::settingsTitle), settingsProblemMessage(problem, location));
 }
 

@@ -13,7 +13,7 @@ namespace ui {
 // What the window needs from outside: the settings, the modal windows, the
 // clock, the screen and the opener of web and mail addresses.
 struct Environment {
-    SettingsStore& settings;
+    settings::SettingsStore& settings;
     Dialogs& dialogs;
     std::function<QDate()> today = [] { return QDate::currentDate(); };
     QSize screenPixels;

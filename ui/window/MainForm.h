@@ -116,7 +116,7 @@ private:
     std::unique_ptr<OptionMarks> optionMarks_;
     std::unique_ptr<RowMarks> marks_;
     std::unique_ptr<FieldMirror> mirror_;
-    RecentFiles recentFiles_{environment_.settings};
+    settings::RecentFiles recentFiles_{environment_.settings};
     std::optional<files::FileProblem> recoveryProblem_;
     std::unique_ptr<WindowWorkings> workings_;
     bool unloaded_ = false;

@@ -267,7 +267,7 @@ void MenuCommands::openNamedFile(const QString& path) {
 }
 
 void MenuCommands::tellSettingsProblems() {
-    for (const SettingsProblem problem : parts_.environment.settings.problemsToTell())
+    for (const settings::SettingsProblem problem : parts_.environment.settings.problemsToTell())
         parts_.environment.dialogs.showSettingsProblem(problem,
                                                        parts_.environment.settings.location());
 }

@@ -46,7 +46,7 @@ public:
         worksheet::UnsavedChanges& unsavedChanges;
         worksheet::PeriodPaste& periodPaste;
         worksheet::UndoHistory& history;
-        RecentFiles& recentFiles;
+        settings::RecentFiles& recentFiles;
         RecoveryKeeper& recovery;
         OptionMarks& optionMarks;
         PrintCommand& printCommand;

@@ -11,19 +11,19 @@ using model::UiLanguage;
 
 namespace {
 
-void toggle(QAction* item, SettingsStore& settings, SettingsKey key) {
+void toggle(QAction* item, settings::SettingsStore& settings, settings::SettingsKey key) {
     const bool on = !item->isChecked();
     item->setChecked(on);
-    storeOnOff(settings, key, on);
+    settings::storeOnOff(settings, key, on);
 }
 
-void restore(QAction* item, SettingsStore& settings, SettingsKey key) {
-    item->setChecked(restoreOnOff(settings, key, item->isChecked()));
+void restore(QAction* item, settings::SettingsStore& settings, settings::SettingsKey key) {
+    item->setChecked(settings::restoreOnOff(settings, key, item->isChecked()));
 }
 
 } // namespace
 
-OptionMarks::OptionMarks(Marks marks, SettingsStore& settings,
+OptionMarks::OptionMarks(Marks marks, settings::SettingsStore& settings,
                          std::function<void(EnterpriseType)> showTypeTexts)
     : marks_(marks), settings_(settings), showTypeTexts_(std::move(showTypeTexts)) {}
 
@@ -43,37 +43,37 @@ EnterpriseType OptionMarks::enterpriseType() const {
 }
 
 void OptionMarks::dayout_Click() {
-    toggle(marks_.dayout, settings_, SettingsKey::Dayout);
+    toggle(marks_.dayout, settings_, settings::SettingsKey::Dayout);
 }
 
 void OptionMarks::kof05_Click() {
-    toggle(marks_.kof05, settings_, SettingsKey::Kof05);
+    toggle(marks_.kof05, settings_, settings::SettingsKey::Kof05);
 }
 
 void OptionMarks::gragd_Click() {
-    ui::storeEnterpriseType(settings_, EnterpriseType::Civil);
+    settings::storeEnterpriseType(settings_, EnterpriseType::Civil);
     showEnterpriseType(EnterpriseType::Civil);
 }
 
 void OptionMarks::Sila_Click() {
-    ui::storeEnterpriseType(settings_, EnterpriseType::Force);
+    settings::storeEnterpriseType(settings_, EnterpriseType::Force);
     showEnterpriseType(EnterpriseType::Force);
 }
 
 void OptionMarks::restoreDayout() {
-    restore(marks_.dayout, settings_, SettingsKey::Dayout);
+    restore(marks_.dayout, settings_, settings::SettingsKey::Dayout);
 }
 
 void OptionMarks::restoreKof05() {
-    restore(marks_.kof05, settings_, SettingsKey::Kof05);
+    restore(marks_.kof05, settings_, settings::SettingsKey::Kof05);
 }
 
 std::optional<QString> OptionMarks::readEnterpriseType() const {
-    return readSetting(settings_, SettingsKey::TipPredpr);
+    return settings::readSetting(settings_, settings::SettingsKey::TipPredpr);
 }
 
 void OptionMarks::applyEnterpriseType(const std::optional<QString>& stored) {
-    showEnterpriseType(restoreEnterpriseType(settings_, stored));
+    showEnterpriseType(settings::restoreEnterpriseType(settings_, stored));
 }
 
 void OptionMarks::showEnterpriseType(EnterpriseType type) {
@@ -95,11 +95,11 @@ void OptionMarks::markLanguage(UiLanguage language) {
 }
 
 void OptionMarks::storeLanguage(UiLanguage language) {
-    ui::storeLanguage(settings_, language);
+    settings::storeLanguage(settings_, language);
 }
 
 void OptionMarks::restoreLanguage(const std::function<void(UiLanguage)>& applyLanguage) const {
-    for (UiLanguage language : storedLanguageSteps(settings_))
+    for (UiLanguage language : settings::storedLanguageSteps(settings_))
         applyLanguage(language);
 }
 

@@ -27,7 +27,7 @@ public:
         QAction* ukraine;
     };
     // showTypeTexts sets the captions that name the enterprise type.
-    OptionMarks(Marks marks, SettingsStore& settings,
+    OptionMarks(Marks marks, settings::SettingsStore& settings,
                 std::function<void(model::EnterpriseType)> showTypeTexts);
 
     model::Options options() const;
@@ -61,7 +61,7 @@ private:
     void showEnterpriseType(model::EnterpriseType type);
 
     Marks marks_;
-    SettingsStore& settings_;
+    settings::SettingsStore& settings_;
     std::function<void(model::EnterpriseType)> showTypeTexts_;
 };
 

@@ -80,16 +80,18 @@ QSize WindowPlacement::usualFrame() const {
     return {2 * border, title + 2 * border};
 }
 
-void WindowPlacement::restorePosition(const SettingsStore& settings) {
-    const int left = readTwips(readSetting(settings, SettingsKey::YPol));
-    const int top = readTwips(readSetting(settings, SettingsKey::XPol));
+void WindowPlacement::restorePosition(const settings::SettingsStore& settings) {
+    const int left = readTwips(settings::readSetting(settings, settings::SettingsKey::YPol));
+    const int top = readTwips(settings::readSetting(settings, settings::SettingsKey::XPol));
     window_.move(twips_.toPixels(left), twips_.toPixels(top));
     placeWindow();
 }
 
-void WindowPlacement::storePosition(SettingsStore& settings) const {
-    writeSetting(settings, SettingsKey::XPol, QString::number(twips_.fromPixels(window_.y())));
-    writeSetting(settings, SettingsKey::YPol, QString::number(twips_.fromPixels(window_.x())));
+void WindowPlacement::storePosition(settings::SettingsStore& settings) const {
+    settings::writeSetting(settings, settings::SettingsKey::XPol,
+                           QString::number(twips_.fromPixels(window_.y())));
+    settings::writeSetting(settings, settings::SettingsKey::YPol,
+                           QString::number(twips_.fromPixels(window_.x())));
 }
 
 void WindowPlacement::windowEvent(const QEvent& event) {

@@ -24,8 +24,8 @@ public:
     void setOuterSize(int widthTwips, int heightTwips);
     void setOuterHeight(int twips);
     // "XPol" holds the top and "YPol" the left edge, in twips.
-    void restorePosition(const SettingsStore& settings);
-    void storePosition(SettingsStore& settings) const;
+    void restorePosition(const settings::SettingsStore& settings);
+    void storePosition(settings::SettingsStore& settings) const;
     // Every event of the window, after the window has handled it.
     void windowEvent(const QEvent& event);
 

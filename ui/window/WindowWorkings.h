@@ -48,7 +48,7 @@ public:
         model::Worksheet& sheet;
         FieldMirror& mirror; // already showing the worksheet
         OptionMarks& optionMarks;
-        RecentFiles& recentFiles;
+        settings::RecentFiles& recentFiles;
         std::function<LanguageTargets()> languageTargets;
         std::function<void(std::optional<files::FileProblem>)> showRecoveryProblem;
     };
