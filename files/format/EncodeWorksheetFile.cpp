@@ -33,8 +33,8 @@ std::optional<std::string> rowLine(const model::Worksheet& sheet, int row,
 std::optional<std::string> rowLine(const model::Worksheet& sheet, int row) {
     std::optional<std::string> line = rowLine(sheet, row, MarkerCharacters::AsTheyAre);
     const model::PeriodRow& texts = sheet.row(row);
-    if (line && readRowLine(*line) !=
-                    WorksheetFileRow{texts.startDate, texts.endDate, texts.coefficient, texts.note})
+    if (!line || readRowLine(*line) != WorksheetFileRow{texts.startDate, texts.endDate,
+                                                        texts.coefficient, texts.note})
         line = rowLine(sheet, row, MarkerCharacters::Escaped);
     return line;
 }

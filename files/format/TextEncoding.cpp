@@ -10,6 +10,7 @@ namespace files {
 namespace {
 
 constexpr char escapeByte = '\x98';
+constexpr char16_t placeholder = u'\u0098'; // what a 0x98 that is no escape reads as
 constexpr std::u16string_view lineBreak = u"\r\n";
 constexpr std::string_view encodedLineBreak = "~~";
 
@@ -62,8 +63,10 @@ bool canSave(char16_t c, TextShape shape) {
     return windows1251Byte(c) && (shape == TextShape::MultiLine || (c != u'\r' && c != u'\n'));
 }
 
-std::optional<std::string> encodeText(model::TextView text, TextShape shape,
-                                      MarkerCharacters markers) {
+namespace {
+
+std::optional<std::string> encodeEachCharacter(model::TextView text, TextShape shape,
+                                               MarkerCharacters markers) {
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -82,8 +85,6 @@ std::optional<std::string> encodeText(model::TextView text, TextShape shape,
     }
     return bytes;
 }
-
-namespace {
 
 enum class Escapes { Read, Ignored };
 
@@ -116,9 +117,22 @@ model::Text decodeBytes(std::string_view bytes, TextShape shape, Escapes escapes
 // placeholder of its own, so the text writes back as the same bytes.
 model::Text decodeText(std::string_view bytes, TextShape shape) {
     model::Text text = decodeBytes(bytes, shape, Escapes::Read);
-    if (bytes.find(escapeByte) == std::string_view::npos || encodeText(text, shape) == bytes)
+    if (bytes.find(escapeByte) == std::string_view::npos ||
+        encodeEachCharacter(text, shape, MarkerCharacters::Escaped) == bytes)
         return text;
     return decodeBytes(bytes, shape, Escapes::Ignored);
+}
+
+// The placeholder written as its byte can pair with the letter after it, or
+// make the reader take every 0x98 of the text as a placeholder: such a text
+// is refused rather than read back as another.
+std::optional<std::string> encodeText(model::TextView text, TextShape shape,
+                                      MarkerCharacters markers) {
+    std::optional<std::string> bytes = encodeEachCharacter(text, shape, markers);
+    if (bytes && text.find(placeholder) != model::TextView::npos &&
+        decodeText(*bytes, shape) != text)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace files

@@ -31,7 +31,9 @@ enum class MarkerCharacters { Escaped, AsTheyAre };
 // program hold it only where another program put it, and read as they always
 // did. The placeholder U+0098 of such a byte is written as the byte itself.
 //
-// nullopt when the text holds a character that canSave refuses.
+// nullopt when the text holds a character that canSave refuses, or a U+0098
+// whose bytes would read back as another text ("\u0098r" among other 0x98
+// escapes reads as a CR).
 std::optional<std::string> encodeText(model::TextView text, TextShape shape,
                                       MarkerCharacters markers = MarkerCharacters::Escaped);
 

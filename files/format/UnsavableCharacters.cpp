@@ -16,23 +16,34 @@ bool isLowSurrogate(char16_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+// Each character once, with the first text that holds it.
+void add(std::vector<UnsavableCharacter>& found, char32_t character, model::Field field, int row) {
+    const bool listed = std::any_of(found.begin(), found.end(), [character](const auto& u) {
+        return u.character == character;
+    });
+    if (!listed)
+        found.push_back({character, field, row});
+}
+
 void collect(std::vector<UnsavableCharacter>& found, const model::Worksheet& sheet,
              model::Field field, int row) {
     const model::Text& text = sheet.text(field, row);
+    bool eachCanBeSaved = true;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (canSave(text[i], shapeOf(field)))
             continue;
+        eachCanBeSaved = false;
         char32_t character = text[i];
         if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
             character = 0x10000 + ((character - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
             ++i;
         }
-        const bool listed = std::any_of(found.begin(), found.end(), [character](const auto& u) {
-            return u.character == character;
-        });
-        if (!listed)
-            found.push_back({character, field, row});
+        add(found, character, field, row);
     }
+    // Every character has its byte, yet the placeholder among them would read
+    // back as an escape.
+    if (eachCanBeSaved && !encodeText(text, shapeOf(field)))
+        add(found, U'\u0098', field, row);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "files/format/UnsavableCharacters.h"
 #include "files/format/Windows1251.h"
 #include "files/format/WorksheetFileFormat.h"
 #include "support/OpenedSheet.h"
@@ -18,7 +19,9 @@ namespace {
 // the code page has, line breaks and markers included.
 class RandomWorksheets {
 public:
-    RandomWorksheets() {
+    // The placeholder of byte 0x98 may also start a name or note, where an
+    // odd file put it.
+    explicit RandomWorksheets(bool withPlaceholder = false) : withPlaceholder_(withPlaceholder) {
         for (int byte = 0x80; byte < 0x100; ++byte)
             if (byte != 0x98)
                 cyrillicAndSigns_ += files::windows1251Character(static_cast<unsigned char>(byte));
@@ -69,12 +72,15 @@ private:
             u";",    u";*", u";**", u";***", u";-*-*", u"a",  u"Я",
         };
         Text text;
+        if (withPlaceholder_ && below(2) == 0)
+            text += u'\u0098';
         for (std::size_t n = below(12); n > 0; --n)
             text += below(3) == 0 ? Text(1, cyrillicAndSigns_[below(cyrillicAndSigns_.size())])
                                   : pieces[below(pieces.size())];
         return text;
     }
 
+    bool withPlaceholder_;
     std::mt19937 random_{20240611};
     Text cyrillicAndSigns_;
 };
@@ -97,6 +103,58 @@ TEST(WorksheetFileRoundTrip, EveryTextReadsBackAsWritten) {
             ASSERT_EQ(utf8(read.note), utf8(written.note));
         }
     }
+}
+
+bool readsBack(const files::WorksheetFileContent& content, const Worksheet& sheet) {
+    if (content.employeeName != sheet.employeeName())
+        return false;
+    for (int row = 0; row < Worksheet::rowCount; ++row)
+        if (content.rows[static_cast<std::size_t>(row)].note != sheet.row(row).note)
+            return false;
+    return true;
+}
+
+// The placeholder before an escape letter may make a text whose bytes read
+// back as another one, "\u0098r" as a lone CR: such a worksheet is refused,
+// with the placeholder named, rather than saved changed.
+TEST(WorksheetFileRoundTrip, ATextWithThePlaceholderReadsBackOrIsRefusedByName) {
+    RandomWorksheets worksheets(true);
+    int saved = 0;
+    int refused = 0;
+    for (int n = 0; n < 2000; ++n) {
+        const Worksheet sheet = worksheets.next();
+        const std::optional<std::string> bytes = files::encodeWorksheetFile(sheet);
+        if (bytes) {
+            ++saved;
+            ASSERT_TRUE(readsBack(files::decodeWorksheetFile(*bytes), sheet)) << "worksheet " << n;
+            ASSERT_TRUE(files::findUnsavableCharacters(sheet).empty()) << "worksheet " << n;
+        } else {
+            ++refused;
+            const std::vector<files::UnsavableCharacter> found =
+                files::findUnsavableCharacters(sheet);
+            ASSERT_EQ(found.size(), 1u) << "worksheet " << n;
+            EXPECT_EQ(found[0].character, U'\u0098');
+        }
+    }
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(refused, 0);
+}
+
+// A note of another program's file with a lone line feed before a stray
+// 0x98 and an escape letter opens as written, and is not saved as a CR.
+TEST(WorksheetFileRoundTrip, AStrayByteBeforeAnEscapeLetterIsNotSavedAsALineBreak) {
+    std::string bytes = "\"\"\r\n\"01.01.2000;01.01.2001;*1;**;***;-*-*\n\x98r\"\r\n";
+    for (int row = 1; row < Worksheet::rowCount; ++row)
+        bytes += "\";;*;**;***;-*-*\"\r\n";
+    const files::WorksheetFileContent content = files::decodeWorksheetFile(bytes);
+    ASSERT_EQ(utf8(content.rows[0].note), utf8(u"\n\u0098r"));
+    const Worksheet sheet = sheetOf(content);
+    EXPECT_FALSE(files::encodeWorksheetFile(sheet).has_value());
+    const std::vector<files::UnsavableCharacter> found = files::findUnsavableCharacters(sheet);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].character, U'\u0098');
+    EXPECT_EQ(found[0].field, Field::Note);
+    EXPECT_EQ(found[0].row, 0);
 }
 
 // Files as other programs and older versions leave them: every text a run of
