@@ -14,8 +14,8 @@ namespace {
 using model::EnterpriseType;
 using model::UiLanguage;
 
-std::string shown(const ui::AboutWindow& about, const char* name) {
-    return static_cast<QLabel*>(about.control(name))->text().toStdString();
+std::string shown(const ui::AboutWindow& about, ui::AboutLabel id) {
+    return about.label(id)->text().toStdString();
 }
 
 class AboutWindowTest : public WindowFixture {
@@ -61,8 +61,9 @@ TEST_F(AboutWindowTest, TitleLineFollowsEnterpriseTypeAndLanguage) {
         SCOPED_TRACE(testing::Message() << c.typeItem << " " << c.languageItem);
         form->controls().menuItem(c.typeItem)->trigger();
         form->controls().menuItem(c.languageItem)->trigger();
-        withAboutFromMenu(
-            [&](ui::AboutWindow& about) { EXPECT_EQ(shown(about, "lblProductName"), c.title); });
+        withAboutFromMenu([&](ui::AboutWindow& about) {
+            EXPECT_EQ(shown(about, ui::AboutLabel::lblProductName), c.title);
+        });
     }
 }
 
@@ -71,7 +72,7 @@ TEST_F(AboutWindowTest, ModalVersionLineArrowPointerAndDestroyedWhenClosed) {
     withAboutFromMenu([&](ui::AboutWindow& about) {
         EXPECT_TRUE(about.isModal());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(shown(about, "lblVersion"), "Version " BUILD_VERSION);
+        EXPECT_EQ(shown(about, ui::AboutLabel::lblVersion), "Version " BUILD_VERSION);
         EXPECT_EQ(about.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
         QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(about.width() / 2, 10));
         EXPECT_FALSE(about.isVisible());
@@ -83,19 +84,19 @@ TEST_F(AboutWindowTest, ModalVersionLineArrowPointerAndDestroyedWhenClosed) {
 TEST_F(AboutWindowTest, LinksOpenTheirAddressAndLeaveTheWindowOpen) {
     const QUrl programSite(QString::fromUtf16(ui::build::programSiteUrl));
     const struct {
-        const char* control;
+        ui::AboutLabel control;
         QUrl address;
     } links[] = {
-        {"Image1", programSite},
-        {"Label5(0)", programSite},
-        {"Label5(1)", QUrl(QString::fromUtf16(ui::build::authorSiteUrl))},
-        {"label6", QUrl("mailto:" + QString::fromUtf16(ui::build::contactMail))},
+        {ui::AboutLabel::Image1, programSite},
+        {ui::AboutLabel::Label5_0, programSite},
+        {ui::AboutLabel::Label5_1, QUrl(QString::fromUtf16(ui::build::authorSiteUrl))},
+        {ui::AboutLabel::label6, QUrl("mailto:" + QString::fromUtf16(ui::build::contactMail))},
     };
     auto about = shownAbout();
     for (const auto& link : links) {
-        SCOPED_TRACE(link.control);
+        SCOPED_TRACE(about->label(link.control)->objectName().toStdString());
         addresses.opened.clear();
-        QWidget* control = about->control(link.control);
+        QWidget* control = about->label(link.control);
         EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(control, Qt::LeftButton);
         EXPECT_TRUE(about->isVisible());
@@ -104,11 +105,14 @@ TEST_F(AboutWindowTest, LinksOpenTheirAddressAndLeaveTheWindowOpen) {
 }
 
 TEST_F(AboutWindowTest, PlainTextsAndTheSurfaceCloseTheWindow) {
-    for (const char* name : {"lblProductName", "Label1(0)", "lblCompanyProduct", "Label1(1)",
-                             "Label1(2)", "Label4", "Label2", "Label3(0)", "lblVersion"}) {
-        SCOPED_TRACE(name);
+    using ui::AboutLabel;
+    for (const AboutLabel id :
+         {AboutLabel::lblProductName, AboutLabel::Label1_0, AboutLabel::lblCompanyProduct,
+          AboutLabel::Label1_1, AboutLabel::Label1_2, AboutLabel::Label4, AboutLabel::Label2,
+          AboutLabel::Label3_0, AboutLabel::lblVersion}) {
         auto about = shownAbout();
-        QTest::mouseClick(about->control(name), Qt::LeftButton);
+        SCOPED_TRACE(about->label(id)->objectName().toStdString());
+        QTest::mouseClick(about->label(id), Qt::LeftButton);
         EXPECT_FALSE(about->isVisible());
     }
     auto about = shownAbout();

@@ -42,6 +42,7 @@ enum class Kind { Plain, Link, Picture };
 enum class Target { Nowhere, ProgramSite, AuthorSite, Mail };
 
 struct AboutControl {
+    AboutLabel id;
     const char* name;
     Kind kind;
     int left, top, width, height;
@@ -56,24 +57,41 @@ struct AboutControl {
 };
 
 constexpr AboutControl controls[] = {
-    {"lblProductName", Kind::Plain, 1200, 540, 4290, 345, u"", titleFont, Target::Nowhere, true},
-    {"Label1(0)", Kind::Plain, 840, 1200, 1800, 240, fixedTexts.authorCaption, textFont},
-    {"lblCompanyProduct", Kind::Plain, 2520, 1440, 3600, 240, build::authorName, textFont},
-    {"Label1(1)", Kind::Plain, 840, 1680, 3120, 240, fixedTexts.translatorCaption, textFont},
-    {"Label1(2)", Kind::Plain, 2520, 1920, 3360, 240, build::translatorName, textFont},
-    {"Image1", Kind::Picture, 720, 2280, 1740, 600, u"", textFont, Target::ProgramSite, true},
-    {"Label5(0)", Kind::Link, 2640, 2280, 2175, 195, build::programSiteUrl, linkFont,
-     Target::ProgramSite},
-    {"Label5(1)", Kind::Link, 2640, 2640, 2295, 195, build::authorSiteUrl, linkFont,
-     Target::AuthorSite},
-    {"Label4", Kind::Plain, 540, 3000, 6015, 1815, fixedTexts.description, descriptionFont,
-     Target::Nowhere, true},
-    {"Label2", Kind::Plain, 1320, 5040, 4500, 270, fixedTexts.platformLine, platformFont},
-    {"Label3(0)", Kind::Plain, 1560, 5460, 2040, 240, build::placeDateLine, textFont},
-    {"lblVersion", Kind::Plain, 3720, 5460, 840, 240, u"", textFont},
-    {"label6", Kind::Link, 2880, 5880, 1260, 195, build::contactMail, linkFont, Target::Mail, false,
-     fixedTexts.mailTooltip, true},
+    {AboutLabel::lblProductName, "lblProductName", Kind::Plain, 1200, 540, 4290, 345, u"",
+     titleFont, Target::Nowhere, true},
+    {AboutLabel::Label1_0, "Label1(0)", Kind::Plain, 840, 1200, 1800, 240, fixedTexts.authorCaption,
+     textFont},
+    {AboutLabel::lblCompanyProduct, "lblCompanyProduct", Kind::Plain, 2520, 1440, 3600, 240,
+     build::authorName, textFont},
+    {AboutLabel::Label1_1, "Label1(1)", Kind::Plain, 840, 1680, 3120, 240,
+     fixedTexts.translatorCaption, textFont},
+    {AboutLabel::Label1_2, "Label1(2)", Kind::Plain, 2520, 1920, 3360, 240, build::translatorName,
+     textFont},
+    {AboutLabel::Image1, "Image1", Kind::Picture, 720, 2280, 1740, 600, u"", textFont,
+     Target::ProgramSite, true},
+    {AboutLabel::Label5_0, "Label5(0)", Kind::Link, 2640, 2280, 2175, 195, build::programSiteUrl,
+     linkFont, Target::ProgramSite},
+    {AboutLabel::Label5_1, "Label5(1)", Kind::Link, 2640, 2640, 2295, 195, build::authorSiteUrl,
+     linkFont, Target::AuthorSite},
+    {AboutLabel::Label4, "Label4", Kind::Plain, 540, 3000, 6015, 1815, fixedTexts.description,
+     descriptionFont, Target::Nowhere, true},
+    {AboutLabel::Label2, "Label2", Kind::Plain, 1320, 5040, 4500, 270, fixedTexts.platformLine,
+     platformFont},
+    {AboutLabel::Label3_0, "Label3(0)", Kind::Plain, 1560, 5460, 2040, 240, build::placeDateLine,
+     textFont},
+    {AboutLabel::lblVersion, "lblVersion", Kind::Plain, 3720, 5460, 840, 240, u"", textFont},
+    {AboutLabel::label6, "label6", Kind::Link, 2880, 5880, 1260, 195, build::contactMail, linkFont,
+     Target::Mail, false, fixedTexts.mailTooltip, true},
 };
+
+// Indexed by its ids: an entry out of place does not compile.
+constexpr bool inIdOrder() {
+    for (std::size_t i = 0; i < std::size(controls); ++i)
+        if (static_cast<std::size_t>(controls[i].id) != i)
+            return false;
+    return std::size(controls) == aboutLabelCount;
+}
+static_assert(inIdOrder());
 
 QUrl address(Target target) {
     switch (target) {
@@ -159,6 +177,7 @@ AboutWindow::AboutWindow(QWidget* owner, EnterpriseType type, UiLanguage languag
             label->setToolTip(QString::fromUtf16(c.tooltip));
         }
         label->setObjectName(c.name);
+        labels_[static_cast<std::size_t>(c.id)] = label;
         label->setFont(makeFont(c.font));
         QPalette lp = label->palette();
         lp.setColor(QPalette::WindowText, c.kind == Kind::Link ? linkColour : plainColour);
@@ -189,13 +208,9 @@ AboutWindow::~AboutWindow() {
     Form_Unload();
 }
 
-QWidget* AboutWindow::control(const QString& name) const {
-    return content_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-}
-
 void AboutWindow::Form_Load(EnterpriseType type, UiLanguage language) {
     const QString title = aboutTitle(type, language);
-    static_cast<QLabel*>(control("lblProductName"))->setText(title);
+    label(AboutLabel::lblProductName)->setText(title);
     // No title bar shows it, but the window manager and a screen reader name the window by it.
     setWindowTitle(title);
     setAccessibleName(title);
@@ -215,7 +230,7 @@ void AboutWindow::Form_Load(EnterpriseType type, UiLanguage language) {
     if (placed.size() == QSize(w, h))
         setMask(QRegion(0, 0, w, h, QRegion::Ellipse));
 
-    auto* version = static_cast<QLabel*>(control("lblVersion"));
+    QLabel* version = label(AboutLabel::lblVersion);
     version->setText(versionLine());
     version->adjustSize();
     restoreArrowPointer();
