@@ -16,6 +16,17 @@
 
 namespace {
 
+// The editor's text and its buttons, Ввести then Отмена, in the order it made them.
+QPlainTextEdit* textField(const ui::NoteEditor& editor) {
+    return editor.findChild<QPlainTextEdit*>();
+}
+QPushButton* storeButton(const ui::NoteEditor& editor) {
+    return editor.findChildren<QPushButton*>().value(0);
+}
+QPushButton* cancelButton(const ui::NoteEditor& editor) {
+    return editor.findChildren<QPushButton*>().value(1);
+}
+
 // Opens the real editor modally and lets the clerk's actions run inside it;
 // they must close it. An editor still open at the deadline, should the
 // actions block, fails the test and is closed, so that the run ends instead
@@ -38,12 +49,12 @@ std::optional<model::Text> editNote(const model::Text& note, model::UiLanguage l
 TEST(NoteEditorTest, VvestiStoresTheTypedLinesWithCarriageReturnLineFeed) {
     const std::optional<model::Text> stored =
         editNote(u"", model::UiLanguage::Russian, [](ui::NoteEditor& editor) {
-            typeCharacters(editor.textField(), QStringLiteral("Завод"));
-            QTest::keyClick(editor.textField(), Qt::Key_Return);
-            typeCharacters(editor.textField(), QStringLiteral("инженер"));
-            EXPECT_EQ(editor.storeButton()->text(), "Ввести");
-            EXPECT_EQ(editor.cancelButton()->text(), "Отмена");
-            QTest::mouseClick(editor.storeButton(), Qt::LeftButton);
+            typeCharacters(textField(editor), QStringLiteral("Завод"));
+            QTest::keyClick(textField(editor), Qt::Key_Return);
+            typeCharacters(textField(editor), QStringLiteral("инженер"));
+            EXPECT_EQ(storeButton(editor)->text(), "Ввести");
+            EXPECT_EQ(cancelButton(editor)->text(), "Отмена");
+            QTest::mouseClick(storeButton(editor), Qt::LeftButton);
         });
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(utf8(*stored), "Завод\r\nинженер");
@@ -54,9 +65,9 @@ TEST(NoteEditorTest, VvestiStoresTheTypedLinesWithCarriageReturnLineFeed) {
 TEST(NoteEditorTest, ANoBreakSpaceStaysOne) {
     const std::optional<model::Text> stored =
         editNote(u"Приказ №\u00A012", model::UiLanguage::Russian, [](ui::NoteEditor& editor) {
-            QTest::keyClick(editor.textField(), Qt::Key_End, Qt::ControlModifier);
-            typeCharacters(editor.textField(), QStringLiteral(", 5\u00A0лет"));
-            QTest::mouseClick(editor.storeButton(), Qt::LeftButton);
+            QTest::keyClick(textField(editor), Qt::Key_End, Qt::ControlModifier);
+            typeCharacters(textField(editor), QStringLiteral(", 5\u00A0лет"));
+            QTest::mouseClick(storeButton(editor), Qt::LeftButton);
         });
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(utf8(*stored), "Приказ №\u00A012, 5\u00A0лет");
@@ -64,14 +75,14 @@ TEST(NoteEditorTest, ANoBreakSpaceStaysOne) {
 
 TEST(NoteEditorTest, CancelAndEscapeKeepTheNoteAndShowItFirst) {
     const std::function<void(ui::NoteEditor&)> leaveBy[] = {
-        [](ui::NoteEditor& editor) { QTest::mouseClick(editor.cancelButton(), Qt::LeftButton); },
-        [](ui::NoteEditor& editor) { QTest::keyClick(editor.textField(), Qt::Key_Escape); },
+        [](ui::NoteEditor& editor) { QTest::mouseClick(cancelButton(editor), Qt::LeftButton); },
+        [](ui::NoteEditor& editor) { QTest::keyClick(textField(editor), Qt::Key_Escape); },
     };
     for (const auto& leave : leaveBy) {
         const std::optional<model::Text> stored =
             editNote(u"Завод\r\nинженер", model::UiLanguage::Russian, [&](ui::NoteEditor& editor) {
-                EXPECT_EQ(editor.textField()->toPlainText(), "Завод\nинженер");
-                QTest::keyClicks(editor.textField(), QStringLiteral("changed"));
+                EXPECT_EQ(textField(editor)->toPlainText(), "Завод\nинженер");
+                QTest::keyClicks(textField(editor), QStringLiteral("changed"));
                 leave(editor);
             });
         EXPECT_FALSE(stored.has_value());
@@ -80,8 +91,8 @@ TEST(NoteEditorTest, CancelAndEscapeKeepTheNoteAndShowItFirst) {
 
 TEST(NoteEditorTest, UkrainianCancelButtonStoreButtonUnchanged) {
     editNote(u"", model::UiLanguage::Ukrainian, [](ui::NoteEditor& editor) {
-        EXPECT_EQ(editor.cancelButton()->text(), "Скасування");
-        EXPECT_EQ(editor.storeButton()->text(), "Ввести");
+        EXPECT_EQ(cancelButton(editor)->text(), "Скасування");
+        EXPECT_EQ(storeButton(editor)->text(), "Ввести");
         editor.reject();
     });
 }
@@ -117,11 +128,11 @@ TEST_F(NoteEditorWindowTest, TitleNamesTheRowAndTheTitleBarLetsItMove) {
     EXPECT_FALSE(editor->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(editor->windowFlags() & Qt::WindowTitleHint);
     EXPECT_EQ(editor->size(), form->twips().rect(0, 0, 4710, 3195).size());
-    EXPECT_EQ(editor->cancelButton()->text(), "Отмена");
+    EXPECT_EQ(cancelButton(*editor)->text(), "Отмена");
 
     auto ukrainian = open(29, u"", model::UiLanguage::Ukrainian);
     EXPECT_EQ(ukrainian->windowTitle(), "Примiтка, рядок 30");
-    EXPECT_EQ(ukrainian->cancelButton()->text(), "Скасування");
+    EXPECT_EQ(cancelButton(*ukrainian)->text(), "Скасування");
 }
 
 // Keys go to whatever has the focus in the open editor, as the clerk types them.

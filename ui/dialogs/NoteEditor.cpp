@@ -38,20 +38,20 @@ NoteEditor::NoteEditor(QWidget* parent, int row, const model::Text& note,
     text_->setAccessibleName(spokenText(languageText(language, &WindowTexts::label5)));
     letTabLeave(text_);
 
-    store_ = new QPushButton(fixedText(&FixedTexts::noteStoreButton), this);
-    store_->setObjectName("Command1");
-    store_->setGeometry(twips.rect(240, 2760, 1755, 375));
-    connect(store_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* store = new QPushButton(fixedText(&FixedTexts::noteStoreButton), this);
+    store->setObjectName("Command1");
+    store->setGeometry(twips.rect(240, 2760, 1755, 375));
+    connect(store, &QPushButton::clicked, this, &QDialog::accept);
 
-    cancel_ = new QPushButton(languageText(language, &WindowTexts::noteCancelButton), this);
-    cancel_->setObjectName("Command2");
-    cancel_->setGeometry(twips.rect(2640, 2760, 1875, 375));
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* cancel = new QPushButton(languageText(language, &WindowTexts::noteCancelButton), this);
+    cancel->setObjectName("Command2");
+    cancel->setGeometry(twips.rect(2640, 2760, 1875, 375));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Enter presses the focused button, as in every dialog; in the text, which
     // takes Enter itself, it breaks the line.
-    store_->setAutoDefault(true);
-    cancel_->setAutoDefault(true);
+    store->setAutoDefault(true);
+    cancel->setAutoDefault(true);
     text_->setFocus();
 }
 

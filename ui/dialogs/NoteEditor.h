@@ -6,7 +6,6 @@
 #include <QDialog>
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace ui {
 
@@ -17,14 +16,9 @@ public:
     NoteEditor(QWidget* parent, int row, const model::Text& note, model::UiLanguage language);
 
     model::Text note() const;
-    QPlainTextEdit* textField() const { return text_; }
-    QPushButton* storeButton() const { return store_; }
-    QPushButton* cancelButton() const { return cancel_; }
 
 private:
     QPlainTextEdit* text_;
-    QPushButton* store_;
-    QPushButton* cancel_;
 };
 
 } // namespace ui
