@@ -1,6 +1,7 @@
 #include "ui/language/WindowTexts.h"
 
 #include "support/TextTables.h"
+#include "ui/language/FixedTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "AddressOpener.h"
 #include "BuildInfo.h"
+#include "ui/language/FixedTexts.h"
 #include "ui/language/LanguageText.h"
 #include "ui/window/Fonts.h"
 #include "ui/window/PressableLabel.h"

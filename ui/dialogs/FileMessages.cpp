@@ -1,5 +1,6 @@
 #include "FileMessages.h"
 
+#include "ui/language/FixedTexts.h"
 #include "ui/language/LanguageText.h"
 #include "ui/language/ReasonText.h"
 

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "HelpText.h"
+#include "ui/language/FixedTexts.h"
 #include "ui/language/LanguageText.h"
 #include "ui/window/ScreenPlacement.h"
 #include "ui/window/Twips.h"

@@ -1,5 +1,6 @@
 #include "NoteEditor.h"
 
+#include "ui/language/FixedTexts.h"
 #include "ui/language/InterfaceLanguage.h"
 #include "ui/language/LanguageText.h"
 #include "ui/language/WindowTexts.h"

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "NoteEditor.h"
+#include "ui/language/FixedTexts.h"
 #include "ui/language/LanguageText.h"
 #include "ui/language/WindowTexts.h"
 #include "ui/window/PasteMessage.h"

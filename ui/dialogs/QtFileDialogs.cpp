@@ -1,6 +1,7 @@
 #include "FileMessages.h"
 #include "QtDialogs.h"
 #include "ui/language/ChosenLocaleFiles.h"
+#include "ui/language/FixedTexts.h"
 #include "ui/language/LanguageText.h"
 #include "ui/window/FitToScreen.h"
 

@@ -1,5 +1,6 @@
 #include "Captions.h"
 
+#include "FixedTexts.h"
 #include "WindowTexts.h"
 
 namespace ui {

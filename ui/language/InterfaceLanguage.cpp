@@ -1,6 +1,7 @@
 #include "InterfaceLanguage.h"
 
 #include "Captions.h"
+#include "FixedTexts.h"
 #include "LanguageText.h"
 #include "QtTranslation.h"
 #include "WindowTexts.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedTexts.h"
 #include "WindowTexts.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "PrintMessages.h"
 
 #include "ui/dialogs/FileMessages.h"
+#include "ui/language/FixedTexts.h"
 #include "ui/language/LanguageText.h"
 #include "ui/language/ReasonText.h"
 

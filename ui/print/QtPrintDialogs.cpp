@@ -1,6 +1,7 @@
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/dialogs/ReportPreview.h"
 #include "ui/language/ChosenLocaleFiles.h"
+#include "ui/language/FixedTexts.h"
 #include "ui/language/LanguageText.h"
 #include "ui/language/WindowTexts.h"
 #include "ui/window/FitToScreen.h"

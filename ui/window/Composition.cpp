@@ -1,5 +1,6 @@
 #include "Composition.h"
 
+#include "ui/language/FixedTexts.h"
 #include "ui/language/WindowTexts.h"
 
 #include <stdexcept>

@@ -1,5 +1,6 @@
 #include "LayoutTables.h"
 
+#include "ui/language/FixedTexts.h"
 #include "ui/language/WindowTexts.h"
 
 namespace ui {

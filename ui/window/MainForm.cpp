@@ -9,6 +9,7 @@
 #include "model/DateText.h"
 #include "ui/dialogs/FileMessages.h"
 #include "ui/language/Captions.h"
+#include "ui/language/FixedTexts.h"
 #include "ui/language/InterfaceLanguage.h"
 #include "ui/language/LanguageText.h"
 #include "ui/language/WindowTexts.h"
