@@ -36,13 +36,6 @@ bool makeFolder(const QString& folder) {
 
 } // namespace
 
-QString recoveryFolder(const QString& applicationId) {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || QDir::isRelativePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + u'/' + applicationId;
-}
-
 RecoveryFile::RecoveryFile(QString path, std::unique_ptr<QLockFile> lock)
     : path_(std::move(path)), lock_(std::move(lock)) {}
 RecoveryFile::~RecoveryFile() = default;

@@ -14,7 +14,8 @@ namespace files {
 
 // The folder of the program's recovery files: $XDG_STATE_HOME/<application
 // id>, or ~/.local/state/<application id> when the variable is unset or not
-// an absolute path.
+// an absolute path; on Windows <the local application data>/<application id>,
+// which stays on this machine under a roaming profile.
 QString recoveryFolder(const QString& applicationId);
 
 // One recovery file and the lock that says a running program keeps it. The

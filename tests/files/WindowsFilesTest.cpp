@@ -1,6 +1,7 @@
 // The save and the open through the Windows calls, on real files: what
 // another program's handle, an attribute, a device or a full disk does.
 #include "FileFixture.h"
+#include "files/RecoveryFiles.h"
 #include "files/WindowsPath.h"
 
 #include <QDir>
@@ -123,6 +124,15 @@ TEST_F(WindowsFiles, OnAFullDiskTheSaveIsRefusedAndTheFirstFileKept) {
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.pzm"});
     QFile::remove(path);
+}
+
+// Unsaved work stays on this machine, in the local application data that a
+// roaming profile does not carry, not in a folder of the user's home.
+TEST(WindowsRecoveryFolder, IsInTheLocalApplicationData) {
+    const QString local = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    ASSERT_FALSE(local.isEmpty());
+    EXPECT_EQ(QDir::cleanPath(files::recoveryFolder(QStringLiteral("app"))).toStdString(),
+              QDir::cleanPath(local + QStringLiteral("/app")).toStdString());
 }
 
 } // namespace
