@@ -4,12 +4,21 @@
 # inputs of up to 64 KB. Ends with the executions and coverage of each target
 # and fails when any of them found something.
 #   bash scripts/fuzz.sh [seconds]      (60 by default, per target)
+#   bash scripts/fuzz.sh --runs N       N inputs each from a fixed seed and the
+#                                       seed corpus alone: the same inputs on
+#                                       every machine, as the test command runs
 # FUZZ_BUILD_DIR chooses the build folder (build/fuzz by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-build/fuzz}
+if [[ ${1:-} == --runs ]]; then
+  bound=(-runs="$2" -seed=1)
+  # What earlier runs kept or found would change the inputs and the verdict.
+  rm -rf "$build/corpus" "$build/findings"
+else
+  bound=(-max_total_time="${1:-60}")
+fi
 targets=(worksheet_file file_round_trip read_leading_number calculate_row settings)
 
 bash scripts/install-deps.sh --test
@@ -51,7 +60,7 @@ pids=()
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus" "$build/findings/$target"
-  "$build/${target}_fuzz" -max_len=65536 -max_total_time="$seconds" -timeout=10 \
+  "$build/${target}_fuzz" -max_len=65536 "${bound[@]}" -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
     "$corpus" "$(seeds_of "$target")" >"$build/$target.log" 2>&1 &
   pids+=($!)

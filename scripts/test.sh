@@ -3,7 +3,8 @@
 # every test twice: in a GCC release build and in a Clang 14 debug build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, so both compilers prove the
 # build warning-free. Warnings are errors here.
-# Then the Debian package is built and held to lintian.
+# Then the fuzz targets run on 20,000 inputs each, and the Debian package is
+# built and held to lintian.
 # The printing tests start a cupsd of their own; the system's printers are
 # compared before and after, so a run that changed them fails.
 set -euo pipefail
@@ -34,5 +35,9 @@ for preset in release sanitize; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The readers of what users feed in, under libFuzzer: the same inputs on
+# every machine, so a finding is a fault of the change, not of the day.
+bash scripts/fuzz.sh --runs 20000
 
 bash tests/package/check-deb.sh
