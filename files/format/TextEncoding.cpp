@@ -10,7 +10,6 @@ namespace files {
 namespace {
 
 constexpr char escapeByte = '\x98';
-constexpr char16_t placeholder = u'\u0098'; // what a 0x98 that is no escape reads as
 constexpr std::u16string_view lineBreak = u"\r\n";
 constexpr std::string_view encodedLineBreak = "~~";
 
@@ -129,7 +128,7 @@ model::Text decodeText(std::string_view bytes, TextShape shape) {
 std::optional<std::string> encodeText(model::TextView text, TextShape shape,
                                       MarkerCharacters markers) {
     std::optional<std::string> bytes = encodeEachCharacter(text, shape, markers);
-    if (bytes && text.find(placeholder) != model::TextView::npos &&
+    if (bytes && text.find(undefinedBytePlaceholder) != model::TextView::npos &&
         decodeText(*bytes, shape) != text)
         return std::nullopt;
     return bytes;

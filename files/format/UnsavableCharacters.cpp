@@ -2,6 +2,7 @@
 
 #include "RowLineLayout.h"
 #include "TextEncoding.h"
+#include "Windows1251.h"
 
 #include <algorithm>
 
@@ -42,8 +43,9 @@ void collect(std::vector<UnsavableCharacter>& found, const model::Worksheet& she
     }
     // Every character has its byte, yet the placeholder among them would read
     // back as an escape.
-    if (eachCanBeSaved && !encodeText(text, shapeOf(field)))
-        add(found, U'\u0098', field, row);
+    if (eachCanBeSaved && text.find(undefinedBytePlaceholder) != model::Text::npos &&
+        !encodeText(text, shapeOf(field)))
+        add(found, undefinedBytePlaceholder, field, row);
 }
 
 } // namespace
